@@ -1,0 +1,31 @@
+#pragma once
+// Frame timing of the current world: delta time (capped), the fixed step, elapsed time, frame count
+// and the target frame rate the app's frame loop paces itself to.
+
+namespace fe {
+
+struct Clock {
+    float deltaTime = 0.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double time = 0.0;
+    double fixedTime = 0.0;
+    double fixedAccumulator = 0.0;
+    long frameCount = 0;
+    int targetFrameRate = -1;
+    bool inFixedStep = false;
+};
+
+class Time {
+public:
+    // Inside a fixed step this is the fixed step's duration, as game code expects.
+    static float DeltaTime();
+    static float FixedDeltaTime();
+    static double Elapsed();
+    static long FrameCount();
+    static float MaximumDeltaTime();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+};
+
+} // namespace fe

@@ -1,0 +1,20 @@
+#pragma once
+// Whole-file writes that a crash can never leave half done (temp file, flush, fsync, rename), and
+// setting a damaged file aside so that it is kept for inspection instead of overwritten.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace fe {
+
+class AtomicFile {
+public:
+    // Returns false (and logs the path and reason) when the file could not be written.
+    static bool Write(const std::filesystem::path& path, const std::string& contents);
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // Renames `path` to "<path>.corrupt-<timestamp>" and returns the new name.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path);
+};
+
+} // namespace fe
