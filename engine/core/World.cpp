@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 
@@ -172,6 +173,7 @@ void World::Step(float deltaTime) {
 
     scenes_->ProcessPending();
     RunStarts();
+    Service<Input>().BeginFrame();
     RunHooks(FramePhase::Input, dt);
     RunFixedSteps(dt);
     ForEachLiveComponent([](Component* c) { c->Update(); });
