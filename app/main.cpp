@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         settings.dataDir = fe::DataFolder::Resolve(dataDir);
         if (*seedOption) settings.seed = seed;
         fe::World world(settings);
-        for (long frame = 0; frames < 0 || frame < frames; ++frame) world.Step(fixedDt);
+        for (long frame = 0; frames < 0 || frame < frames; ++frame)
+            world.Step(fixedDt);
     } catch (const std::exception& e) {
         fe::Log::Error("frostova: {}", e.what());
         return 1;

@@ -6,9 +6,13 @@
 
 namespace fe {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -39,8 +43,12 @@ void Component::StopAllRoutines() {
     if (gameObject_) gameObject_->GetWorld().Routines().StopAll(this);
 }
 
-void Component::CancelInvoke() { DelayedCallsOfWorld().CancelAll(this); }
+void Component::CancelInvoke() {
+    DelayedCallsOfWorld().CancelAll(this);
+}
 
-DelayedCalls& Component::DelayedCallsOfWorld() { return World::Current().Delayed(); }
+DelayedCalls& Component::DelayedCallsOfWorld() {
+    return World::Current().Delayed();
+}
 
 } // namespace fe

@@ -37,8 +37,8 @@ public:
     template <class T>
     void Invoke(void (T::*method)(), float seconds) {
         T* self = static_cast<T*>(this);
-        DelayedCallsOfWorld().Schedule(this, DelayedCalls::KeyOf(method), [self, method] { (self->*method)(); },
-                                       seconds);
+        DelayedCallsOfWorld().Schedule(
+            this, DelayedCalls::KeyOf(method), [self, method] { (self->*method)(); }, seconds);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {

@@ -56,7 +56,8 @@ public:
     }
 
     void Clear() {
-        for (auto& s : slots_) s->connected = false;
+        for (auto& s : slots_)
+            s->connected = false;
         slots_.clear();
     }
 
@@ -104,8 +105,10 @@ private:
 
     template <class T>
     static std::shared_ptr<bool> AliveFlagOf(T* owner) {
-        if constexpr (requires { owner->AliveFlag(); }) return owner->AliveFlag();
-        else return nullptr;
+        if constexpr (requires { owner->AliveFlag(); })
+            return owner->AliveFlag();
+        else
+            return nullptr;
     }
 
     Connection Add(Listener listener, const void* owner, MethodKey method, std::shared_ptr<bool> alive) {
@@ -119,8 +122,9 @@ private:
     void Remove(Pred pred) {
         for (auto& s : slots_)
             if (pred(*s)) s->connected = false;
-        slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) { return !s->connected; }),
-                     slots_.end());
+        slots_.erase(
+            std::remove_if(slots_.begin(), slots_.end(), [&](const auto& s) { return !s->connected; }),
+            slots_.end());
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;

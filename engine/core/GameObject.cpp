@@ -37,28 +37,34 @@ void GameObject::PropagateActivation(bool wasActiveInHierarchy) {
     if (now == wasActiveInHierarchy) return;
     // Parents first; children that are inactive themselves do not change.
     std::function<void(GameObject*)> visit = [&](GameObject* o) {
-        if (!o->activeSelf_) return;
+        if (o != this && !o->activeSelf_) return;
         // Copy: OnEnable/OnDisable may add components.
         std::vector<Component*> components;
-        for (auto& c : o->components_) components.push_back(c.get());
+        for (auto& c : o->components_)
+            components.push_back(c.get());
         for (Component* c : components) {
-            if (now) world_.Activate(c);
-            else world_.Deactivate(c);
+            if (now)
+                world_.Activate(c);
+            else
+                world_.Deactivate(c);
         }
         std::vector<Transform*> children = o->transform_->Children();
-        for (Transform* child : children) visit(child->gameObject());
+        for (Transform* child : children)
+            visit(child->gameObject());
     };
     visit(this);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (Transform* child : transform_->Children()) child->gameObject()->SetSceneRecursive(scene);
+    for (Transform* child : transform_->Children())
+        child->gameObject()->SetSceneRecursive(scene);
 }
 
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
-    for (Transform* child : transform_->Children()) child->gameObject()->SetLayerRecursively(layer);
+    for (Transform* child : transform_->Children())
+        child->gameObject()->SetLayerRecursively(layer);
 }
 
 } // namespace fe

@@ -38,23 +38,32 @@ private:
     std::vector<LogLine> lines_;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Log::Logger().sinks().push_back(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    Log::Logger().sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = Log::Logger().sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
 }
 
-std::vector<LogLine> LogCapture::Lines() const { return sink_->Snapshot(); }
+std::vector<LogLine> LogCapture::Lines() const {
+    return sink_->Snapshot();
+}
 
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(const std::string& text) const {
     auto lines = Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
+        return l.text.find(text) != std::string::npos;
+    }));
 }
 
-void LogCapture::Clear() { sink_->Clear(); }
+void LogCapture::Clear() {
+    sink_->Clear();
+}
 
 } // namespace fe

@@ -19,13 +19,17 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     return std::min(value, maxInclusive);
 }
 
-void Random::InitState(std::uint32_t seed) { World::Current().Rng().Seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    World::Current().Rng().Seed(seed);
+}
 int Random::Range(int minInclusive, int maxExclusive) {
     return World::Current().Rng().Range(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
     return World::Current().Rng().Range(minInclusive, maxInclusive);
 }
-float Random::Value() { return World::Current().Rng().Value(); }
+float Random::Value() {
+    return World::Current().Rng().Value();
+}
 
 } // namespace fe

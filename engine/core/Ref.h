@@ -16,8 +16,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), alive_(object ? object->AliveFlag() : nullptr) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return alive_ && *alive_ ? object_ : nullptr; }
     T* operator->() const {

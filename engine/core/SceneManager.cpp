@@ -33,8 +33,10 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
-        for (auto& s : loaded_) old.push_back(s.get());
-        for (Scene* s : old) Unload(s);
+        for (auto& s : loaded_)
+            old.push_back(s.get());
+        for (Scene* s : old)
+            Unload(s);
     }
     return Build(buildIndex);
 }
@@ -89,7 +91,8 @@ Scene* SceneManager::Build(int buildIndex) {
 }
 
 void SceneManager::Unload(Scene* scene) {
-    for (GameObject* root : world_.RootObjects(scene)) world_.DestroyNow(root);
+    for (GameObject* root : world_.RootObjects(scene))
+        world_.DestroyNow(root);
     scene->loaded_ = false;
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> owned = std::move(*it);

@@ -16,7 +16,8 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
     if (current_) throw std::logic_error("only one World may exist at a time");
     current_ = this;
     if (settings_.seed) rng_.Seed(*settings_.seed);
-    prefs_ = settings_.dataDir.empty() ? std::make_unique<Prefs>() : std::make_unique<Prefs>(settings_.dataDir / "prefs.json");
+    prefs_ = settings_.dataDir.empty() ? std::make_unique<Prefs>()
+                                       : std::make_unique<Prefs>(settings_.dataDir / "prefs.json");
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -25,11 +26,13 @@ World::~World() {
     std::vector<GameObject*> roots;
     for (auto& [raw, object] : objects_)
         if (!object->transform()->Parent()) roots.push_back(object.get());
-    for (GameObject* root : roots) DestroyNow(root);
+    for (GameObject* root : roots)
+        DestroyNow(root);
     routines_.Clear();
     delayed_.Clear();
     hooks_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        services_.erase(*it);
     scenes_.reset();
     current_ = nullptr;
 }
@@ -69,7 +72,8 @@ void World::Destroy(GameObject* object, float delay) {
     }
     if (object->destroyQueued_) return;
     object->destroyQueued_ = true;
-    for (auto& c : object->components_) c->destroyQueued_ = true;
+    for (auto& c : object->components_)
+        c->destroyQueued_ = true;
     destroyQueue_.push_back(object);
 }
 
@@ -232,7 +236,8 @@ void World::FlushDestroyed() {
             if (o) DestroyNow(o.Get());
     }
     std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->slot_ = i;
 }
 
 void World::DestroyComponentNow(Component* component) {
@@ -242,14 +247,16 @@ void World::DestroyComponentNow(Component* component) {
     GameObject* owner = component->gameObject();
     components_[component->slot_] = nullptr;
     component->MarkDead();
-    std::erase_if(owner->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    std::erase_if(owner->components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 
 void World::DestroyNow(GameObject* object) {
     // Children first; every callback runs before anything of the tree is freed.
     std::vector<GameObject*> order;
     std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        for (Transform* child : o->transform()->Children()) collect(child->gameObject());
+        for (Transform* child : o->transform()->Children())
+            collect(child->gameObject());
         order.push_back(o);
     };
     collect(object);
@@ -264,14 +271,16 @@ void World::DestroyNow(GameObject* object) {
         for (auto& c : o->components_)
             if (c->awoken_) c->OnDestroy();
     object->transform()->Detach();
-    for (GameObject* o : order) ReleaseObject(o);
+    for (GameObject* o : order)
+        ReleaseObject(o);
 }
 
 void World::ReleaseObject(GameObject* object) {
     for (auto& c : object->components_) {
         routines_.StopAll(c.get());
         delayed_.CancelAll(c.get());
-        if (c->slot_ < components_.size() && components_[c->slot_] == c.get()) components_[c->slot_] = nullptr;
+        if (c->slot_ < components_.size() && components_[c->slot_] == c.get())
+            components_[c->slot_] = nullptr;
         c->MarkDead();
     }
     object->MarkDead();

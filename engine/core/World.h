@@ -168,7 +168,11 @@ private:
 inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
     return World::Current().Instantiate(prefab, parent);
 }
-inline void Destroy(GameObject* object, float delay = 0.0f) { World::Current().Destroy(object, delay); }
-inline void Destroy(Component* component) { World::Current().Destroy(component); }
+inline void Destroy(GameObject* object, float delay = 0.0f) {
+    World::Current().Destroy(object, delay);
+}
+inline void Destroy(Component* component) {
+    World::Current().Destroy(component);
+}
 
 } // namespace fe

@@ -6,9 +6,13 @@
 
 namespace fe {
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
-Prefs& Prefs::Current() { return World::Current().GetPrefs(); }
+Prefs& Prefs::Current() {
+    return World::Current().GetPrefs();
+}
 
 void Prefs::Load() {
     if (!std::filesystem::exists(*file_)) return;
@@ -28,8 +32,8 @@ void Prefs::Load() {
         reason = "the file cannot be opened";
     }
     auto aside = AtomicFile::MoveAside(*file_);
-    Log::Error("preferences {} are unreadable ({}); kept as {} and starting on defaults", file_->string(), reason,
-               aside.string());
+    Log::Error("preferences {} are unreadable ({}); kept as {} and starting on defaults", file_->string(),
+               reason, aside.string());
 }
 
 void Prefs::Save() const {
@@ -66,7 +70,9 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     Save();
 }
 
-bool Prefs::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Prefs::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) Save();

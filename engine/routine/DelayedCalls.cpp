@@ -7,8 +7,8 @@
 namespace fe {
 
 void DelayedCalls::Schedule(const Object* owner, Key key, std::function<void()> call, float seconds) {
-    calls_.push_back({owner, owner ? owner->AliveFlag() : std::shared_ptr<bool>(), std::move(key), std::move(call),
-                      clock_.time + seconds, clock_.frameCount});
+    calls_.push_back({owner, owner ? owner->AliveFlag() : std::shared_ptr<bool>(), std::move(key),
+                      std::move(call), clock_.time + seconds, clock_.frameCount});
 }
 
 void DelayedCalls::Cancel(const Object* owner, const Key& key) {

@@ -87,7 +87,9 @@ struct WaitAwaiter {
 inline WaitAwaiter Wait(float seconds) {
     return {{WaitCondition::Kind::Seconds, 0, static_cast<double>(seconds), {}}};
 }
-inline WaitAwaiter NextFrame() { return {{WaitCondition::Kind::NextFrame, 0, 0.0, {}}}; }
+inline WaitAwaiter NextFrame() {
+    return {{WaitCondition::Kind::NextFrame, 0, 0.0, {}}};
+}
 // Checked once per frame from the next frame on.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {{WaitCondition::Kind::Until, 0, 0.0, std::move(predicate)}};

@@ -52,9 +52,12 @@ bool RoutineScheduler::OwnerAlive(const Entry& entry) const {
 bool RoutineScheduler::Ready(const WaitCondition& wait) const {
     if (clock_.frameCount <= wait.fromFrame) return false;
     switch (wait.kind) {
-    case WaitCondition::Kind::NextFrame: return true;
-    case WaitCondition::Kind::Seconds: return clock_.time + kTimeEpsilon >= wait.resumeAt;
-    case WaitCondition::Kind::Until: return !wait.until || wait.until();
+    case WaitCondition::Kind::NextFrame:
+        return true;
+    case WaitCondition::Kind::Seconds:
+        return clock_.time + kTimeEpsilon >= wait.resumeAt;
+    case WaitCondition::Kind::Until:
+        return !wait.until || wait.until();
     }
     return true;
 }
@@ -79,7 +82,8 @@ void RoutineScheduler::Tick() {
     std::size_t count = entries_.size();
     std::vector<std::uint64_t> ids;
     ids.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) ids.push_back(entries_[i].id);
+    for (std::size_t i = 0; i < count; ++i)
+        ids.push_back(entries_[i].id);
     for (std::uint64_t id : ids) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->stopped) continue;
@@ -94,18 +98,22 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Sweep() {
     // A routine that stops itself (or its owner) keeps its frame until it has suspended again.
-    auto isRunning = [&](std::uint64_t id) { return std::find(running_.begin(), running_.end(), id) != running_.end(); };
+    auto isRunning = [&](std::uint64_t id) {
+        return std::find(running_.begin(), running_.end(), id) != running_.end();
+    };
     auto dead = [&](const Entry& e) { return e.stopped && !isRunning(e.id); };
     std::vector<Routine::Handle> finished;
     for (auto& e : entries_)
         if (dead(e)) finished.push_back(e.handle);
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
     // Destroying a frame may run destructors that stop other routines; the list is already consistent.
-    for (auto h : finished) h.destroy();
+    for (auto h : finished)
+        h.destroy();
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) e.stopped = true;
+    for (auto& e : entries_)
+        e.stopped = true;
     running_.clear();
     Sweep();
 }

@@ -1,0 +1,113 @@
+#include "engine/platform/Prefs.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+using namespace fe;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("frostova-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(Prefs, RoundTripsEveryKindAndFallsBackToDefaults) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.json";
+    {
+        Prefs prefs(file);
+        EXPECT_EQ(prefs.GetInt("Frostova_Level"), 0);
+        EXPECT_EQ(prefs.GetInt("Frostova_SFX", 1), 1);
+        prefs.SetInt("Frostova_Level", 3);
+        prefs.SetFloat("volume", 0.25f);
+        prefs.SetString("name", "Mia");
+        prefs.SetInt("gone", 9);
+        prefs.DeleteKey("gone");
+    }
+    Prefs again(file);
+    EXPECT_EQ(again.GetInt("Frostova_Level"), 3);
+    EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(again.GetString("name"), "Mia");
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(again.GetInt("name", -1), -1) << "a key of another kind reads as the default";
+}
+
+TEST(Prefs, CorruptFileIsKeptAsideLoggedAndDefaultsUsed) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.json";
+    std::ofstream(file) << "{\"Frostova_Level\": 4,";
+    LogCapture log;
+    Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("Frostova_Level"), 0);
+    EXPECT_FALSE(fs::exists(file));
+    int aside = 0;
+    for (auto& entry : fs::directory_iterator(dir.path))
+        if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) {
+            ++aside;
+            std::ifstream in(entry.path());
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(text, "{\"Frostova_Level\": 4,") << "kept exactly as it was";
+        }
+    EXPECT_EQ(aside, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos);
+
+    prefs.SetInt("Frostova_Level", 1);
+    EXPECT_EQ(Prefs(file).GetInt("Frostova_Level"), 1) << "a fresh file is written";
+}
+
+TEST(Prefs, AReaderNeverSeesATornFile) {
+    TempDir dir;
+    fs::path file = dir.path / "prefs.json";
+    Prefs writer(file);
+    writer.SetString("padding", std::string(20000, 'x'));
+    std::atomic<bool> stop = false;
+    std::atomic<int> torn = 0, reads = 0;
+    std::thread reader([&] {
+        while (!stop) {
+            auto text = AtomicFile::Read(file);
+            if (!text) continue;
+            ++reads;
+            if (!nlohmann::json::accept(*text)) ++torn;
+        }
+    });
+    for (int i = 0; i < 200; ++i)
+        writer.SetInt("counter", i);
+    stop = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+    for (auto& entry : fs::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "no temp file is left behind";
+}
+
+TEST(DataFolder, OverrideWinsAndXdgIsUsedOtherwise) {
+    TempDir dir;
+    EXPECT_EQ(DataFolder::Resolve((dir.path / "custom").string()), dir.path / "custom");
+    EXPECT_TRUE(fs::is_directory(dir.path / "custom"));
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+    EXPECT_EQ(DataFolder::Resolve(), dir.path / "frostova");
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
