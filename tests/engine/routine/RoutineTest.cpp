@@ -28,7 +28,7 @@ struct Runner : Component {
     void Ping() { ++calls; }
 };
 
-struct Fixture : ::testing::Test {
+struct Routines : ::testing::Test {
     World world;
     Runner* runner = world.CreateObject("runner")->AddComponent<Runner>();
     // Steps until the label appears; returns the frame count or -1.
@@ -42,7 +42,7 @@ struct Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Fixture, RunsSynchronouslyToTheFirstWaitAndResumesWhenTheTimeIsReached) {
+TEST_F(Routines, RunsSynchronouslyToTheFirstWaitAndResumesWhenTheTimeIsReached) {
     struct Case {
         float wait, dt;
         long frame;
@@ -57,7 +57,7 @@ TEST_F(Fixture, RunsSynchronouslyToTheFirstWaitAndResumesWhenTheTimeIsReached) {
     }
 }
 
-TEST_F(Fixture, NextFrameAndWaitUntil) {
+TEST_F(Routines, NextFrameAndWaitUntil) {
     world.Step(0.02f);
     runner->StartRoutine(runner->Frames(3));
     world.Step(0.02f);
@@ -74,7 +74,7 @@ TEST_F(Fixture, NextFrameAndWaitUntil) {
     EXPECT_EQ(runner->log.back(), "flag");
 }
 
-TEST_F(Fixture, StoppedByHandleByDestroyAndByDeactivation) {
+TEST_F(Routines, StoppedByHandleByDestroyAndByDeactivation) {
     RoutineHandle h = runner->StartRoutine(runner->WaitThenLog(0.1f, "stopped"));
     EXPECT_TRUE(world.Routines().IsRunning(h));
     runner->StopRoutine(h);
@@ -105,7 +105,7 @@ struct SelfStopper : Component {
     }
 };
 
-TEST_F(Fixture, ARoutineMayStopItself) {
+TEST_F(Routines, ARoutineMayStopItself) {
     auto* s = world.CreateObject("s")->AddComponent<SelfStopper>();
     s->StartRoutine(s->Loop());
     for (int i = 0; i < 10; ++i)
@@ -113,7 +113,7 @@ TEST_F(Fixture, ARoutineMayStopItself) {
     EXPECT_EQ(s->ticks, 3);
 }
 
-TEST_F(Fixture, DelayedCallsFireOnceAtTheirTimeAndDieWithTheirComponent) {
+TEST_F(Routines, DelayedCallsFireOnceAtTheirTimeAndDieWithTheirComponent) {
     runner->Invoke(&Runner::Ping, 0.1f);
     EXPECT_TRUE(runner->IsInvoking(&Runner::Ping));
     for (int i = 0; i < 4; ++i)
