@@ -96,7 +96,7 @@ fe::Routine CommonStuff::_SetThumbnail(fe::Ref<fe::Transform> holder, std::funct
         holder->SetLocalPosition(glm::vec3(0.0f));
         holder->SetLocalScale(glm::vec3(3.0f));
     }
-    OnComplete();
+    if (OnComplete) OnComplete();
 }
 
 void CommonStuff::DisableThumbnailHolder() {

@@ -38,6 +38,9 @@ void GameManager::Awake() {
     fe::Prefs& prefs = world.GetPrefs();
     currentLevelIndex = prefs.GetInt(LevelKey, 0);
     playedLevelCount = prefs.GetInt(PlayedLevelKey, 0);
+    // A stored index past the level list (an update shipped fewer levels) would index nothing;
+    // play on from the first level, as the wrap does.
+    if (currentLevelIndex < 0 || (MasterData && currentLevelIndex >= LevelCount())) currentLevelIndex = 0;
 }
 
 void GameManager::Start() {

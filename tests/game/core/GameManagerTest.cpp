@@ -17,6 +17,7 @@ struct GameManagerFixture : ::testing::Test {
     AnalyticsManager* analytics = world.CreateObject("Analytics")->AddComponent<AnalyticsManager>();
 
     GameManager* CreateManager(int levels) {
+        fe::World::BuildBatch batch(world); // as a scene builds it: fields set before Awake
         auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
         manager->MasterData = frostova::testing::MakeMaster(levels);
         return manager;
@@ -95,6 +96,19 @@ TEST_F(GameManagerFixture, SecondManagerDestroysItselfAndProgressIsNotReloaded) 
     EXPECT_EQ(GameManager::instance.Get(), first);
     EXPECT_EQ(first->currentLevelIndex, 4);
     EXPECT_EQ(first->clientIndexList, (std::vector<int>{3, 1}));
+}
+
+TEST_F(GameManagerFixture, StoredIndexPastTheLevelListStartsFromTheFirstLevel) {
+    for (int stored : {5, 12, -1}) {
+        world.GetPrefs().SetInt("Frostova_Level", stored);
+        world.GetPrefs().SetInt("Frostova_PlayedLevel", 9);
+        GameManager* manager = CreateManager(5);
+        EXPECT_EQ(GameManager::GetCurrentLevel(), 0) << stored;
+        EXPECT_EQ(&GameManager::GetCurrentLevelData(), &manager->MasterData->LevelData[0]);
+        EXPECT_EQ(GameManager::GetPlayedLevel(), 9);
+        fe::Destroy(manager->gameObject());
+        world.Step(0.02f);
+    }
 }
 
 TEST_F(GameManagerFixture, SurvivesTheUnloadOfItsScene) {
