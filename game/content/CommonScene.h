@@ -1,0 +1,14 @@
+#pragma once
+// Builds the common scene: loaded first and never unloaded, it holds the services that outlive a
+// scene change (fade panel, top bar, thumbnail holder, utilities, analytics).
+
+#include "engine/core/World.h"
+
+namespace frostova {
+
+class CommonScene {
+public:
+    static void Build(fe::World& world);
+};
+
+} // namespace frostova

@@ -1,0 +1,36 @@
+#include "game/content/GameSetup.h"
+
+#include "game/content/BuildIndex.h"
+#include "game/content/CommonScene.h"
+#include "game/content/GameContent.h"
+#include "game/content/GameplayScene.h"
+#include "game/content/ModelPrefabs.h"
+#include "game/content/ShopScene.h"
+#include "game/core/LevelDataFile.h"
+
+#include <stdexcept>
+
+namespace frostova {
+
+int SceneIndexByName(const std::string& name) {
+    if (name == "common") return BuildIndex::Common;
+    if (name == "shop") return BuildIndex::Shop;
+    if (name == "gameplay") return BuildIndex::Gameplay;
+    throw std::invalid_argument("unknown scene '" + name + "'; expected common, shop or gameplay");
+}
+
+void SetupGame(fe::World& world, const GameOptions& options) {
+    int first = SceneIndexByName(options.scene);
+    std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
+    auto master = LevelDataFile::Load(LevelDataFile::PathIn(assets));
+    world.Service<GameContent>().masterData = master;
+    ModelPrefabs::Register(world, *master);
+
+    fe::SceneManager& scenes = world.Scenes();
+    scenes.Register(BuildIndex::Common, "Common", [&world](fe::Scene&) { CommonScene::Build(world); });
+    scenes.Register(BuildIndex::Shop, "Shop", [&world](fe::Scene&) { ShopScene::Build(world); });
+    scenes.Register(BuildIndex::Gameplay, "Gameplay", [&world](fe::Scene&) { GameplayScene::Build(world); });
+    scenes.LoadScene(first, fe::LoadSceneMode::Additive);
+}
+
+} // namespace frostova

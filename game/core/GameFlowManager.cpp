@@ -1,0 +1,76 @@
+#include "game/core/GameFlowManager.h"
+
+#include "game/core/CommonStuff.h"
+#include "game/core/GameManager.h"
+#include "game/decorating/CakeEntity.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace frostova {
+
+fe::Ref<GameFlowManager> GameFlowManager::instance;
+
+void GameFlowManager::Awake() {
+    instance = this;
+}
+
+void GameFlowManager::Start() {
+    OnGlitterPourCompleteEvent.Subscribe(this, &GameFlowManager::MoveToPullUpStage);
+    OnPullUpEvent.Subscribe(this, &GameFlowManager::MoveToPhotoMode);
+    OnPhotoModeEndEvent.Subscribe(this, &GameFlowManager::OnPhotoModeComplete);
+    SpawnCake();
+    if (CommonStuff::instance) CommonStuff::instance->ToggleTopHolder(true, false);
+}
+
+void GameFlowManager::SpawnCake() {
+    if (!GameManager::instance) return;
+    const LevelData& level = GameManager::GetCurrentLevelData();
+    fe::World& world = gameObject()->GetWorld();
+    auto prefab = world.Prefabs().Find(level.cake);
+    if (!prefab) {
+        fe::Log::Error("cake model '{}' is not registered", level.cake);
+        return;
+    }
+    fe::GameObject* cake = world.Instantiate(*prefab, cakeHolder.Get());
+    if (!cake) return;
+    cake->transform()->SetLocalPosition(glm::vec3(0.0f));
+    cake->transform()->SetLocalScale(glm::vec3(1.0f));
+    CakeEntity = cake->GetComponent<frostova::CakeEntity>();
+    // The camera rig is initialised here once it exists.
+}
+
+void GameFlowManager::FixedUpdate() {
+    _pourShaderTime += fe::Time::DeltaTime();
+    if (_pourShaderTime >= 1.0f) _pourShaderTime = 0.0f; // to 0, not to the remainder
+}
+
+void GameFlowManager::MoveToPourStage() {
+    OnStickerPlaceCompleteEvent.Raise();
+    // Then the camera moves to the pour point.
+}
+
+void GameFlowManager::SetTargetReference(std::optional<std::string> picture) {
+    OnTargetReferenceEvent.Raise(std::move(picture));
+}
+
+void GameFlowManager::MoveToPullUpStage() {
+    // The camera moves to the pull-up point.
+}
+
+void GameFlowManager::MoveToPhotoMode() {
+    if (CommonStuff::instance) CommonStuff::instance->ToggleTopHolder(false, true);
+    Invoke(&GameFlowManager::MoveToPhotoModeStage, 4.0f);
+}
+
+void GameFlowManager::MoveToPhotoModeStage() {
+    OnPhotoModeStartEvent.Raise();
+    if (CommonStuff::instance) CommonStuff::instance->TogglePostProcessing(true);
+}
+
+void GameFlowManager::OnPhotoModeComplete() {
+    if (CommonStuff::instance) CommonStuff::instance->TogglePostProcessing(false);
+}
+
+} // namespace frostova

@@ -1,0 +1,68 @@
+#pragma once
+// Shared routines of the common scene that outlive the scene that asked for them. The counting
+// routine shows a number rising in a text label frame by frame; its label may be any component with
+// SetText(std::string), and a label destroyed mid-count is simply no longer written.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace frostova {
+
+class Utility : public fe::Component {
+public:
+    static fe::Ref<Utility> instance;
+
+    // "N0": thousands grouped, no decimals (1234567 -> "1,234,567").
+    static std::string FormatN0(std::int64_t value);
+
+    template <class Label>
+    void UpdateText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
+                    std::function<void()> OnStart = {}, std::function<void()> OnComplete = {},
+                    std::function<void()> OnUpdate = {}, float _delay = 0.0f) {
+        StartRoutine(_UpdateText(_text, _startCount, _endCount, _duration, std::move(OnStart),
+                                 std::move(OnComplete), std::move(OnUpdate), _delay));
+    }
+
+    template <class Label>
+    static fe::Routine _UpdateText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
+                                   std::function<void()> OnStart, std::function<void()> OnComplete,
+                                   std::function<void()> OnUpdate, float _delay) {
+        auto show = [&_text](std::int64_t count) {
+            if (_text) _text->SetText(FormatN0(count));
+        };
+        float t = 0.0f;
+        std::int64_t count = _startCount;
+        show(count);
+        std::int64_t step = CountStep(_startCount, _endCount, _duration);
+        co_await fe::Wait(_delay);
+        if (OnStart) OnStart();
+        while (t < _duration && count < _endCount) {
+            t += fe::Time::DeltaTime();
+            count += step;
+            show(count);
+            if (OnUpdate) OnUpdate();
+            co_await fe::NextFrame();
+        }
+        show(_endCount);
+        if (OnComplete) OnComplete();
+    }
+
+    // Sized for 60 frames a second: (end - start) / (whole seconds x 60), kept within [1, 10].
+    static std::int64_t CountStep(int startCount, int endCount, float duration) {
+        std::int64_t frames = static_cast<std::int64_t>(duration) * 60;
+        std::int64_t step = frames == 0 ? 0 : (std::int64_t{endCount} - startCount) / frames;
+        return std::clamp<std::int64_t>(step, 1, 10);
+    }
+
+protected:
+    void Awake() override;
+};
+
+} // namespace frostova

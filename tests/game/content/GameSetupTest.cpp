@@ -1,0 +1,133 @@
+#include "game/content/GameSetup.h"
+#include "game/content/BuildIndex.h"
+#include "game/content/StandIn.h"
+#include "game/core/CommonStuff.h"
+#include "game/core/GameFlowManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelDataError.h"
+#include "game/core/LevelDataFile.h"
+#include "game/core/LevelManager.h"
+#include "game/decorating/CakeEntity.h"
+#include "game/services/AnalyticsManager.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace frostova;
+
+namespace {
+
+struct GameFixture : ::testing::Test {
+    fe::World world;
+
+    void Start(const std::string& scene) { SetupGame(world, {scene, {}}); }
+    void StepFor(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i)
+            world.Step(0.02f);
+    }
+    std::set<int> Loaded() const {
+        std::set<int> indices;
+        for (int i = 0; i < const_cast<fe::World&>(world).Scenes().SceneCount(); ++i)
+            indices.insert(const_cast<fe::World&>(world).Scenes().GetSceneAt(i)->BuildIndex());
+        return indices;
+    }
+    int Active() { return world.Scenes().GetActiveScene()->BuildIndex(); }
+    StandIn* Button(int scene, const std::string& name) {
+        for (fe::GameObject* root : world.RootObjects(world.Scenes().GetSceneByBuildIndex(scene)))
+            if (root->Name() == name) return root->GetComponent<StandIn>();
+        return nullptr;
+    }
+};
+
+TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
+    struct Case {
+        const char* scene;
+        std::set<int> loaded;
+        int active;
+    };
+    for (Case c : {Case{"common", {BuildIndex::Common, BuildIndex::Shop}, BuildIndex::Shop},
+                   Case{"shop", {BuildIndex::Common, BuildIndex::Shop}, BuildIndex::Shop},
+                   Case{"gameplay", {BuildIndex::Common, BuildIndex::Gameplay}, BuildIndex::Gameplay}}) {
+        fe::World fresh;
+        SetupGame(fresh, {c.scene, {}});
+        for (int i = 0; i < 100; ++i)
+            fresh.Step(0.02f);
+        std::set<int> loaded;
+        for (int i = 0; i < fresh.Scenes().SceneCount(); ++i)
+            loaded.insert(fresh.Scenes().GetSceneAt(i)->BuildIndex());
+        EXPECT_EQ(loaded, c.loaded) << c.scene;
+        EXPECT_EQ(fresh.Scenes().GetActiveScene()->BuildIndex(), c.active) << c.scene;
+        EXPECT_TRUE(CommonStuff::instance && GameManager::instance) << c.scene;
+        EXPECT_EQ(CommonStuff::instance->FadeAlpha(), 0.0f) << c.scene << ": the scene opened the fade";
+    }
+}
+
+TEST_F(GameFixture, GameplayOpenedAloneSpawnsTheCurrentLevelsCake) {
+    world.GetPrefs().SetInt("Frostova_Level", 3);
+    Start("gameplay");
+    StepFor(1.0f);
+    ASSERT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
+    EXPECT_EQ(GameFlowManager::instance->CakeEntity->gameObject()->Name(),
+              GameManager::GetCurrentLevelData().cake);
+    EXPECT_EQ(LevelManager::instance->AppliedMaterial(),
+              GameManager::GetMasterData().LevelData[3].BackgroundMaterial);
+}
+
+TEST_F(GameFixture, CycleCommonShopGameplayShop) {
+    Start("common");
+    StepFor(1.0f);
+    ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop}));
+    fe::Ref<GameManager> manager = GameManager::instance;
+    std::size_t objectsInShop = world.ObjectCount();
+
+    for (int round = 0; round < 2; ++round) {
+        Button(BuildIndex::Shop, "StartButton")->Press();
+        StepFor(2.0f);
+        ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Gameplay})) << "round " << round;
+        EXPECT_EQ(Active(), BuildIndex::Gameplay);
+        EXPECT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
+        EXPECT_EQ(GameManager::instance, manager) << "the gameplay scene's copy destroyed itself";
+        EXPECT_FALSE(CommonStuff::instance->thumbnailHolder->ActiveSelf());
+
+        AnalyticsManager::Instance->sent.clear();
+        Button(BuildIndex::Gameplay, "StartButton")->Press();
+        Button(BuildIndex::Gameplay, "NextButton")->Press();
+        StepFor(2.0f);
+        ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
+        EXPECT_EQ(Active(), BuildIndex::Shop);
+        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_Level"), round + 1);
+        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_PlayedLevel"), round + 1);
+        const auto& sent = AnalyticsManager::Instance->sent;
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent[0].level, std::to_string(round));
+        EXPECT_EQ(sent[3].level, std::to_string(round + 1));
+    }
+    EXPECT_EQ(world.ObjectCount(), objectsInShop) << "nothing is left behind by a round";
+}
+
+TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
+    auto dir = std::filesystem::temp_directory_path() / ("frostova-bad-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    auto text = fe::AtomicFile::Read(LevelDataFile::PathIn(FROSTOVA_SOURCE_ASSET_DIR)).value();
+    auto at = text.find("\"correctEffect\": \"Love\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 23, "\"correctEffect\": \"Lov\"");
+    fe::AtomicFile::Write(LevelDataFile::PathIn(dir), text);
+    try {
+        SetupGame(world, {"common", dir});
+        ADD_FAILURE() << "a bad master file was accepted";
+    } catch (const LevelDataError& e) {
+        EXPECT_EQ(e.File(), LevelDataFile::PathIn(dir).string());
+        EXPECT_EQ(e.Entry().rfind("LevelData[", 0), 0u) << e.what();
+        EXPECT_NE(e.Expected().find("'Lov' is not one of: Love, Circle, Star, Diamond"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_THROW(SetupGame(world, {"lobby", {}}), std::invalid_argument);
+}
+
+} // namespace

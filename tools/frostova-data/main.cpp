@@ -1,0 +1,97 @@
+// frostova-data: checks, refreshes and lists the master level data.
+//   validate  - every rule the game relies on; exit 1 when any is broken
+//   update    - catalogue names follow their types, every level's derived fields are refreshed, the file
+//               is rewritten (atomically); remaining problems are reported
+//   list      - one line per level
+
+#include "game/core/LevelDataCheck.h"
+#include "game/core/LevelDataError.h"
+#include "game/core/LevelDataFile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+using namespace frostova;
+
+namespace {
+
+template <class E>
+std::string Names(const std::vector<E>& values) {
+    std::string text;
+    for (E v : values)
+        text += (text.empty() ? "" : " ") + EnumName(v);
+    return text.empty() ? "-" : text;
+}
+
+int Report(const std::string& file, const std::vector<LevelDataProblem>& problems) {
+    if (problems.empty()) return 0;
+    for (auto& p : problems)
+        std::cerr << file << ": " << p.entry << ": " << p.message << "\n";
+    std::cerr << problems.size() << " problem(s) in " << file << "\n";
+    return 1;
+}
+
+int Validate(const std::string& file) {
+    auto master = LevelDataFile::Load(file);
+    int rc = Report(file, LevelDataCheck::Run(*master));
+    if (rc == 0) std::cout << file << ": " << master->LevelData.size() << " levels, no problems\n";
+    return rc;
+}
+
+int Update(const std::string& file) {
+    auto master = LevelDataFile::Load(file);
+    master->OnValidate();
+    master->UpdateAllLevelData();
+    LevelDataFile::Save(*master, file);
+    std::cout << file << ": written\n";
+    return Report(file, LevelDataCheck::Run(*master));
+}
+
+int List(const std::string& file) {
+    auto master = LevelDataFile::Load(file);
+    for (std::size_t i = 0; i < master->LevelData.size(); ++i) {
+        const LevelData& l = master->LevelData[i];
+        const CakeModel* cake = master->FindCake(l.cake);
+        std::string shape = cake ? EnumName(cake->shape) : "?";
+        std::string layers = cake && cake->cakeItem ? std::to_string(cake->cakeItem->LayerCount) : "?";
+        std::cout << i << "\t" << (l.name.empty() ? "-" : l.name) << "\t" << l.cake << " (" << shape << ", "
+                  << layers << " layers)"
+                  << "\tcreams: " << Names(l.CreamOptions) << " -> " << Names(l.correctCreams)
+                  << "\tglitter: "
+                  << (l.hasGlitters ? Names(l.GlitterOptions) + " -> " + EnumName(l.correctGlitter) : "none")
+                  << "\tdress: " << (l.hasDress ? l.DessPrefab : "none")
+                  << "\twings: " << (l.hasWings ? "yes" : "no")
+                  << "\tbackground: " << EnumName(l.correctBgColor)
+                  << "\teffect: " << EnumName(l.correctEffect) << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"frostova-data - check, refresh and list the master level data"};
+    app.require_subcommand(1);
+    std::string file = LevelDataFile::PathIn(FROSTOVA_SOURCE_ASSET_DIR).string();
+    auto add = [&](const char* name, const char* help) {
+        CLI::App* command = app.add_subcommand(name, help);
+        command->add_option("file", file, "Master data file")->capture_default_str();
+        return command;
+    };
+    CLI::App* validate = add("validate", "Check every rule the game relies on");
+    CLI::App* update = add("update", "Refresh names and derived level fields, then rewrite the file");
+    CLI::App* list = add("list", "One line per level");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (*validate) return Validate(file);
+        if (*update) return Update(file);
+        if (*list) return List(file);
+    } catch (const LevelDataError& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
