@@ -9,9 +9,10 @@ void AnimationClip::Add(AnimationChannel channel, float duration) {
     channels_.push_back(std::move(channel));
 }
 
-AnimationClip& AnimationClip::Curve(std::string path, TransformProperty property, AnimationCurve curve) {
+AnimationClip& AnimationClip::Curve(std::string path, TransformProperty property, AnimationCurve curve,
+                                    bool additive) {
     float duration = curve.Duration();
-    Add({std::move(path), property, {}, [c = std::move(curve)](float t) { return c.Evaluate(t); }, false},
+    Add({std::move(path), property, {}, [c = std::move(curve)](float t) { return c.Evaluate(t); }, additive},
         duration);
     return *this;
 }

@@ -45,7 +45,8 @@ class AnimationClip {
 public:
     explicit AnimationClip(std::string name, bool loop = false) : name_(std::move(name)), loop_(loop) {}
 
-    AnimationClip& Curve(std::string path, TransformProperty property, AnimationCurve curve);
+    AnimationClip& Curve(std::string path, TransformProperty property, AnimationCurve curve,
+                         bool additive = false);
     AnimationClip& Procedural(std::string path, TransformProperty property, AnimationChannel::Source source,
                               bool additive = true);
     AnimationClip& FloatCurve(AnimationChannel::Setter setter, AnimationCurve curve);

@@ -108,7 +108,6 @@ void Animator::Enter(const AnimatorState& state, float fade) {
 void Animator::TakeTransition() {
     if (hasPendingPlay_) {
         hasPendingPlay_ = false;
-        pendingTriggers_.clear();
         Enter(*FindState(pendingPlay_), 0.0f);
         return;
     }
