@@ -8,6 +8,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -161,6 +162,28 @@ TEST(AudioDevice, DefaultDeviceOrNoneTheGameStillPlays) {
     for (int i = 0; i < 3; ++i)
         world.Step(0.02f);
     SUCCEED() << (world.Service<AudioDevice>().HasOutput() ? "device open" : "silent");
+}
+
+// Runs in a fresh process (OpenAL reads its driver list once per process): no driver, no device.
+TEST(AudioDevice, WithoutAnyDeviceTheGameRunsSilentlyAndSaysSoOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "nosuchdriver", 1);
+            LogCapture log;
+            for (int run = 0; run < 2; ++run) {
+                World world;
+                AudioSource* source =
+                    world.CreateObject("speaker")->AddComponent<AudioSource>(Tone("tone", 0.1f));
+                source->Play();
+                bool playing = source->IsPlaying();
+                for (int i = 0; i < 10; ++i)
+                    world.Step(0.02f);
+                if (world.Service<AudioDevice>().HasOutput() || !playing || source->IsPlaying()) std::exit(2);
+            }
+            std::exit(log.Count("the game runs without sound") == 1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioDevice, SilentVoicesPlayForTheClipLengthInFrameTime) {
