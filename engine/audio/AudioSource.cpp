@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 
@@ -13,8 +14,12 @@ constexpr float kMinimumPitch = 0.01f;
 AudioSource::AudioSource(AudioClipPtr clip, float volume, bool loop)
     : clip_(std::move(clip)), volume_(std::clamp(volume, 0.0f, 1.0f)), loop_(loop) {}
 
+AudioDevice& AudioSource::Device() const {
+    return gameObject()->GetWorld().Service<AudioDevice>();
+}
+
 VoiceId AudioSource::Voice() const {
-    AudioDevice& device = AudioDevice::Current();
+    AudioDevice& device = Device();
     if (generation_ != device.Generation() || voice_ == 0) {
         voice_ = device.Backend().CreateVoice();
         generation_ = device.Generation();
@@ -24,7 +29,7 @@ VoiceId AudioSource::Voice() const {
 }
 
 void AudioSource::ApplySettings(VoiceId voice) const {
-    AudioBackend& backend = AudioDevice::Current().Backend();
+    AudioBackend& backend = Device().Backend();
     backend.SetGain(voice, volume_);
     backend.SetPitch(voice, pitch_);
     backend.SetLooping(voice, loop_);
@@ -32,28 +37,28 @@ void AudioSource::ApplySettings(VoiceId voice) const {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (voice_ != 0) AudioDevice::Current().Backend().SetGain(Voice(), volume_);
+    if (voice_ != 0) Device().Backend().SetGain(Voice(), volume_);
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = std::max(pitch, kMinimumPitch);
-    if (voice_ != 0) AudioDevice::Current().Backend().SetPitch(Voice(), pitch_);
+    if (voice_ != 0) Device().Backend().SetPitch(Voice(), pitch_);
 }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (voice_ != 0) AudioDevice::Current().Backend().SetLooping(Voice(), loop_);
+    if (voice_ != 0) Device().Backend().SetLooping(Voice(), loop_);
 }
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) return;
     VoiceId voice = Voice();
     ApplySettings(voice);
-    AudioDevice::Current().Backend().Play(voice, clip_);
+    Device().Backend().Play(voice, clip_);
 }
 
 void AudioSource::Stop() {
-    if (voice_ != 0) AudioDevice::Current().Backend().Stop(Voice());
+    if (voice_ != 0) Device().Backend().Stop(Voice());
 }
 
 bool AudioSource::IsPlaying() const {
@@ -61,7 +66,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 VoiceState AudioSource::MixerState() const {
-    return AudioDevice::Current().Backend().Query(Voice());
+    return Device().Backend().Query(Voice());
 }
 
 void AudioSource::OnDisable() {
@@ -70,7 +75,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnDestroy() {
     if (voice_ == 0) return;
-    AudioDevice& device = AudioDevice::Current();
+    AudioDevice& device = Device();
     if (generation_ == device.Generation()) device.Backend().DestroyVoice(voice_);
     voice_ = 0;
 }

@@ -38,6 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    AudioDevice& Device() const;
     // The voice on the current backend, created on first use.
     VoiceId Voice() const;
     void ApplySettings(VoiceId voice) const;

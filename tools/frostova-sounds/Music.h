@@ -186,8 +186,8 @@ inline Signal ShopMusic() {
                                {79, 1},    {83, .5f}, {86, .5f}, {83, 1},   {79, .5f}, {0, .5f}}), // G
               0.33f);
     loop.Play(Kick, Pattern(8, {{0.0f, 1.0f}, {2.0f, 0.8f}}), 0.3f);
-    loop.Play(Clap(81), Pattern(8, {{1.0f, 0.6f}, {3.0f, 0.6f}}), 0.12f);
-    loop.Play(Hat(82, 0.025f), Pattern(8, {{0.5f, 1.0f}, {1.5f, 0.7f}, {2.5f, 1.0f}, {3.5f, 0.7f}}), 0.06f);
+    loop.Play(Clap(81), Pattern(8, {{1.0f, 0.6f}, {3.0f, 0.6f}}), 0.3f);
+    loop.Play(Hat(82, 0.025f), Pattern(8, {{0.5f, 1.0f}, {1.5f, 0.7f}, {2.5f, 1.0f}, {3.5f, 0.7f}}), 0.15f);
     return loop.Finish();
 }
 
@@ -218,7 +218,7 @@ inline Signal GameplayMusic() {
                       {76, 1},    {79, .5f}, {76, .5f}, {72, 1},   {0, 1}}),                        // C
               0.3f);
     loop.Play(Kick, Pattern(8, {{0.0f, 1.0f}, {1.0f, 0.75f}, {2.0f, 0.9f}, {3.0f, 0.75f}}), 0.3f);
-    loop.Play(Clap(91), Pattern(8, {{1.0f, 0.7f}, {3.0f, 0.7f}}), 0.14f);
+    loop.Play(Clap(91), Pattern(8, {{1.0f, 0.7f}, {3.0f, 0.7f}}), 0.35f);
     loop.Play(Hat(92, 0.02f),
               Pattern(8, {{0.0f, 0.5f},
                           {0.5f, 1.0f},
@@ -228,8 +228,8 @@ inline Signal GameplayMusic() {
                           {2.5f, 1.0f},
                           {3.0f, 0.5f},
                           {3.5f, 1.0f}}),
-              0.06f);
-    loop.Play(Hat(93, 0.1f), Pattern(8, {{3.5f, 0.5f}}), 0.05f);
+              0.15f);
+    loop.Play(Hat(93, 0.1f), Pattern(8, {{3.5f, 0.5f}}), 0.12f);
     return loop.Finish();
 }
 
