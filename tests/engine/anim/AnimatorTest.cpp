@@ -150,6 +150,28 @@ TEST_F(AnimatorScene, TriggerWaitsForItsStateAndInactiveAnimatorsDoNotMove) {
     EXPECT_FLOAT_EQ(ArmZ(), frozen);
 }
 
+// Sets a trigger in Update and reads the pose in LateUpdate of the same frame.
+class Greeter : public Component {
+public:
+    Animator* animator = nullptr;
+    Transform* arm = nullptr;
+    float seenInLateUpdate = -1.0f;
+
+protected:
+    void Update() override { animator->SetTrigger("Gesture_01"); }
+    void LateUpdate() override { seenInLateUpdate = arm->LocalEulerAngles().z; }
+};
+
+TEST_F(AnimatorScene, ATriggerSetInUpdateShowsInTheSameFrame) {
+    auto* greeter = world.CreateObject("greeter")->AddComponent<Greeter>();
+    greeter->animator = animator;
+    greeter->arm = arm;
+    arm->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    world.Step(0.02f);
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_NEAR(greeter->seenInLateUpdate, 0.0f, 1e-3f) << "animations are applied before LateUpdate";
+}
+
 TEST(Animator, ProceduralChannelsMoveChildrenAroundTheirRestPoseAndSettersGetValues) {
     World world;
     GameObject* root = world.CreateObject("client");
