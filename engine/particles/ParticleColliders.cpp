@@ -89,6 +89,8 @@ void ParticleColliders::Reflect(glm::vec3& velocity, const glm::vec3& normal) co
     float into = glm::dot(velocity, normal);
     if (into >= 0.0f) return; // already leaving
     glm::vec3 along = velocity - into * normal;
+    // A resting particle's sliding shrinks at every hit; stop it before it decays into slow denormals.
+    if (glm::dot(along, along) < 1e-10f) along = glm::vec3(0.0f);
     velocity = (along - into * bounce_ * normal) * (1.0f - dampen_);
 }
 
