@@ -36,6 +36,7 @@ struct ParticleMain {
     MinMax startRotation = 0.0f; // degrees
     MinMaxGradient startColor;
     float gravityModifier = 0.0f; // multiples of 9.81 units/s² along world -y
+    // Local: particles move and scale with the object. World: they stay where they were born.
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
     bool playOnAwake = false; // play whenever the object becomes active

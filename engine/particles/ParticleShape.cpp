@@ -11,13 +11,6 @@ namespace fe {
 
 namespace {
 
-glm::vec3 RandomUnitVector(RandomGenerator& rng) {
-    float z = rng.Range(-1.0f, 1.0f);
-    float phi = rng.Range(0.0f, glm::two_pi<float>());
-    float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    return {r * std::cos(phi), r * std::sin(phi), z};
-}
-
 // A uniform radius inside the ring [radius * (1 - thickness), radius] of a disc (power 2) or ball (power 3).
 float RingRadius(RandomGenerator& rng, float radius, float thickness, float power) {
     float inner = std::pow(1.0f - std::clamp(thickness, 0.0f, 1.0f), power);
@@ -46,6 +39,13 @@ EmitPoint SampleDiscLike(const ParticleShape& s, RandomGenerator& rng, bool cone
 
 } // namespace
 
+glm::vec3 ParticleShape::RandomDirection(RandomGenerator& rng) {
+    float z = rng.Range(-1.0f, 1.0f);
+    float phi = rng.Range(0.0f, glm::two_pi<float>());
+    float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {r * std::cos(phi), r * std::sin(phi), z};
+}
+
 EmitPoint ParticleShape::Sample(RandomGenerator& rng) const {
     EmitPoint p;
     if (enabled) {
@@ -57,7 +57,7 @@ EmitPoint ParticleShape::Sample(RandomGenerator& rng) const {
             p = SampleDiscLike(*this, rng, false);
             break;
         case ParticleShapeType::Sphere:
-            p.direction = RandomUnitVector(rng);
+            p.direction = RandomDirection(rng);
             p.position = p.direction * RingRadius(rng, radius, radiusThickness, 3.0f);
             break;
         case ParticleShapeType::Box:
@@ -74,9 +74,9 @@ EmitPoint ParticleShape::Sample(RandomGenerator& rng) const {
     }
     if (randomDirection > 0.0f) {
         glm::vec3 mixed =
-            p.direction + (RandomUnitVector(rng) - p.direction) * std::min(randomDirection, 1.0f);
+            p.direction + (RandomDirection(rng) - p.direction) * std::min(randomDirection, 1.0f);
         float length = glm::length(mixed);
-        p.direction = length > 1e-6f ? mixed / length : RandomUnitVector(rng);
+        p.direction = length > 1e-6f ? mixed / length : RandomDirection(rng);
     }
     return p;
 }

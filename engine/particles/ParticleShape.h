@@ -30,6 +30,8 @@ struct ParticleShape {
     float randomDirection = 0.0f; // 0 the shape's direction, 1 a fully random one
 
     EmitPoint Sample(RandomGenerator& rng) const;
+    // A uniformly distributed unit vector.
+    static glm::vec3 RandomDirection(RandomGenerator& rng);
 };
 
 } // namespace fe

@@ -23,25 +23,22 @@ float UniformScaleOf(const glm::mat4& m) {
     return std::cbrt(std::abs(glm::determinant(glm::mat3(m))));
 }
 
-glm::vec3 RandomAxis(RandomGenerator& rng) {
-    float z = rng.Range(-1.0f, 1.0f);
-    float phi = rng.Range(0.0f, 6.2831853f);
-    float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    return {r * std::cos(phi), r * std::sin(phi), z};
-}
-
 } // namespace
 
 // --- lifecycle
 
 void ParticleSystem::Awake() {
     auto& service = gameObject()->GetWorld().Service<ParticleService>();
-    rng_.Seed(main.randomSeed.value_or(service.NextSeed()));
+    rng_.Seed(main.randomSeed ? *main.randomSeed : service.NextSeed());
     service.Register(this);
 }
 
 void ParticleSystem::OnEnable() {
     if (main.playOnAwake && !playing_) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(false, ParticleStopBehavior::StopEmittingAndClear);
 }
 
 void ParticleSystem::OnDestroy() {
@@ -65,9 +62,8 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
-    bool wasPaused = std::exchange(paused_, false);
-    if (playing_ && wasPaused) return; // resumed where it was
-    if (playing_) return;
+    paused_ = false;
+    if (playing_) return; // already running, or resumed where it was paused
     playing_ = true;
     emitting_ = true;
     time_ = 0.0f;
@@ -209,8 +205,8 @@ void ParticleSystem::EmitOne(float advance) {
     if (rotationOverLifetime.enabled)
         p.angularVelocity = glm::radians(rotationOverLifetime.angularVelocity.Sample(rng_));
     if (rendering.mode == ParticleRenderMode::Mesh)
-        p.axis =
-            rendering.meshAxis != glm::vec3(0.0f) ? glm::normalize(rendering.meshAxis) : RandomAxis(rng_);
+        p.axis = rendering.meshAxis != glm::vec3(0.0f) ? glm::normalize(rendering.meshAxis)
+                                                       : ParticleShape::RandomDirection(rng_);
     if (advance >= p.lifetime) return;
     p.age = advance;
     if (advance > 0.0f) Integrate(p, advance);

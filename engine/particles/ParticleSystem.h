@@ -3,6 +3,8 @@
 // them under gravity, bounces them off colliders and fades or grows them over their lifetime. The
 // world's ParticleService steps every active system once a frame; the renderer asks for quads or mesh
 // placements. Play, Pause, Stop and Clear also reach particle systems on child objects by default.
+// Hiding the object (or disabling the component) stops and clears it: shown again, it starts afresh
+// when played (or at once with playOnAwake).
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
@@ -51,7 +53,7 @@ public:
     // The configured cycle length, seconds.
     float Duration() const { return main.duration; }
     // Seconds into the current cycle.
-    float Time() const { return time_; }
+    float CycleTime() const { return time_; }
 
     const std::vector<Particle>& Particles() const { return particles_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
@@ -71,6 +73,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// What a particle system hands the renderer: camera-facing quads (four vertices each, drawn as the
-// triangles 0-1-2 and 2-3-0) or one model matrix per mesh particle, both in world space.
+// What a particle system hands the renderer: camera-facing quads (four vertices each: bottom-left,
+// bottom-right, top-right, top-left, drawn as triangles 0-1-2 and 2-3-0, counter-clockwise seen from
+// the camera) or one model matrix per mesh particle, both in world space.
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>

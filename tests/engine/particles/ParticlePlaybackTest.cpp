@@ -36,20 +36,20 @@ TEST_F(ParticleFixture, PauseFreezesParticlesAndEmissionUntilPlayResumes) {
     Run(0.5f);
     system->Pause();
     Snapshot frozen = Take(*system);
-    float time = system->Time();
+    float time = system->CycleTime();
     ASSERT_GT(frozen.positions.size(), 5u);
     Run(1.0f);
     EXPECT_EQ(Take(*system), frozen);
-    EXPECT_FLOAT_EQ(system->Time(), time);
+    EXPECT_FLOAT_EQ(system->CycleTime(), time);
     EXPECT_TRUE(system->IsPaused());
     EXPECT_FALSE(system->IsPlaying());
 
     system->Play();
-    EXPECT_FLOAT_EQ(system->Time(), time); // resumed, not restarted
+    EXPECT_FLOAT_EQ(system->CycleTime(), time); // resumed, not restarted
     Run(0.1f);
     EXPECT_TRUE(system->IsPlaying());
     EXPECT_NE(Take(*system).positions, frozen.positions);
-    EXPECT_NEAR(system->Time(), time + 0.1f, 1e-4f);
+    EXPECT_NEAR(system->CycleTime(), time + 0.1f, 1e-4f);
 }
 
 TEST_F(ParticleFixture, ClearEmptiesAndKeepsPlaying) {
@@ -131,22 +131,27 @@ TEST_F(ParticleFixture, AOneShotEndsAfterItsDurationAndLastLifetimeWhileALoopGoe
     }
 }
 
-TEST_F(ParticleFixture, PlayReachesChildSystemsAndInactiveObjectsAreNotSimulated) {
+TEST_F(ParticleFixture, PlayReachesChildSystemsAndHidingAnObjectStopsAndClearsItsSystem) {
     ParticleSystem* parent = Busy(*this);
     ParticleSystem* child = Busy(*this);
     child->transform()->SetParent(parent->transform());
     parent->Play();
     EXPECT_TRUE(child->IsPlaying());
     Run(0.2f);
-    int childCount = child->ParticleCount();
-    ASSERT_GT(childCount, 0);
+    ASSERT_GT(child->ParticleCount(), 0);
 
     child->gameObject()->SetActive(false);
-    Snapshot frozen = Take(*child);
+    EXPECT_EQ(child->ParticleCount(), 0);
+    EXPECT_FALSE(child->IsPlaying());
     Run(0.2f);
-    EXPECT_EQ(Take(*child), frozen);
-    auto visible = world.Service<ParticleService>().Visible();
-    EXPECT_EQ(visible, std::vector<ParticleSystem*>{parent});
+    EXPECT_EQ(world.Service<ParticleService>().Visible(), std::vector<ParticleSystem*>{parent});
+
+    // Shown and played again it starts a fresh cycle (a prewarmed one starts full).
+    child->main.prewarm = true;
+    child->gameObject()->SetActive(true);
+    child->Play(false);
+    EXPECT_FLOAT_EQ(child->CycleTime(), 0.0f);
+    EXPECT_NEAR(child->ParticleCount(), 60, 1); // 20 a second living 3 s
 
     parent->Pause(false);
     EXPECT_FALSE(child->IsPaused());
