@@ -1,7 +1,9 @@
 #pragma once
 // The world's particle systems: steps every active one once a frame in the animation phase (after
 // routines and delayed calls, so a system played by game code this frame already moves) and lists the
-// ones with something to draw for the renderer.
+// ones with something to draw. A renderer draws each visible system of a camera's layers after the
+// opaque scene, depth-tested without depth writes, with its blend mode: billboard quads or instanced
+// meshes, transparent systems by sorting order then distance.
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"

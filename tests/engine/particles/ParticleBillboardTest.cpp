@@ -1,5 +1,7 @@
 #include "ParticleFixture.h"
 
+#include "engine/render/Overlay.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -99,6 +101,39 @@ TEST_F(BillboardFixture, MeshInstancesPlaceEachParticle) {
                 found = found || std::abs(glm::length(glm::vec3(instance.model[0])) - p.startSize) < 1e-4f;
         ASSERT_TRUE(found);
     }
+}
+
+TEST_F(ParticleFixture, OverlayQuadsLandOnTheScreenWithTheSpriteAndTheirSize) {
+    // Coins on a results screen: a world unit is 100 pixels, the system's origin is the screen centre.
+    ParticleSystem* system = Make();
+    system->transform()->SetLocalScale(glm::vec3(2.0f)); // local simulation: quads grow with the object
+    system->shape.enabled = false;
+    system->main.startSize = 0.5f;
+    system->main.startRotation = 90.0f;
+    system->rendering.texture = std::make_shared<PixelImage>();
+    system->emission.bursts = {ParticleBurst{0.0f, 3}};
+    system->Play();
+    Run(0.1f);
+    glm::mat4 toScreen = glm::translate(glm::mat4(1.0f), {540.0f, 960.0f, 0.0f}) *
+                         glm::scale(glm::mat4(1.0f), {100.0f, 100.0f, 0.0f});
+    OverlayDrawList list;
+    list.vertices.resize(5); // something already drawn before it
+    list.indices.resize(9);
+    system->BuildOverlay(toScreen, list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const OverlayCommand& command = list.commands[0];
+    EXPECT_EQ(command.image, system->rendering.texture);
+    EXPECT_EQ(command.firstIndex, 9u);
+    ASSERT_EQ(command.indexCount, 18u);
+    ASSERT_EQ(list.vertices.size(), 5u + 12u);
+    EXPECT_EQ(list.indices[9], 5u);
+    // A 100-pixel square (0.5 x scale 2 x 100 px) around the centre, turned a quarter.
+    const OverlayVertex* v = &list.vertices[5];
+    glm::vec2 center = (v[0].position + v[2].position) * 0.5f;
+    EXPECT_NEAR(center.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(center.y, 960.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(v[1].position - v[0].position), 100.0f, 1e-3f);
+    EXPECT_NEAR(v[1].position.y - v[0].position.y, 100.0f, 1e-3f);
 }
 
 } // namespace
