@@ -76,7 +76,7 @@ struct RotationOverLifetime {
 struct ParticleRendering {
     ParticleRenderMode mode = ParticleRenderMode::Billboard;
     ParticleBlendMode blend = ParticleBlendMode::Alpha;
-    std::shared_ptr<const PixelImage> texture; // none: a soft round dot
+    std::shared_ptr<const PixelImage> texture; // none: ParticleSprite::SoftDot()
     std::shared_ptr<Mesh> mesh;                // mesh mode: a mesh about one unit across
     glm::vec3 meshAxis{0.0f};                  // mesh spin axis; zero picks a random axis per particle
     int sortingOrder = 0;                      // among transparent systems, lower draws first

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleService.h"
+#include "engine/particles/ParticleSprite.h"
 #include "engine/render/Overlay.h"
 
 #include <algorithm>
@@ -308,7 +309,7 @@ void ParticleSystem::BuildOverlay(const glm::mat4& worldToScreen, OverlayDrawLis
             list.indices.push_back(base + k);
     }
     OverlayCommand command;
-    command.image = rendering.texture;
+    command.image = rendering.texture ? rendering.texture : ParticleSprite::SoftDot();
     command.firstIndex = first;
     command.indexCount = static_cast<std::uint32_t>(list.indices.size()) - first;
     list.commands.push_back(std::move(command));
