@@ -37,7 +37,8 @@ public:
     ParticleRendering rendering;
 
     // --- playback
-    // Starts a new cycle (resumes when paused); a looping system with prewarm starts one cycle in.
+    // Starts a new cycle unless already playing (a paused system resumes); a looping system with
+    // prewarm starts one full cycle in.
     void Play(bool withChildren = true);
     // Freezes particles and emission where they are; Play resumes.
     void Pause(bool withChildren = true);
