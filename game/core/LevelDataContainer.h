@@ -2,8 +2,8 @@
 // The master data: every level in play order and the catalogues all levels draw from. Levels point
 // back at their container, so a container stays where it was created (no copies, no moves).
 
+#include "engine/core/Gradient.h"
 #include "game/core/CakeModel.h"
-#include "game/core/Gradient.h"
 #include "game/core/LevelData.h"
 #include "game/core/LevelEnums.h"
 
@@ -31,7 +31,7 @@ public:
     struct GlitterOptionData {
         std::string _name;
         IngredientType GlitterType = IngredientType::Blue;
-        Gradient color;
+        fe::Gradient color;
         std::string glitterButton;
     };
 

@@ -158,21 +158,30 @@ LevelDataContainer::CreamOptionData ReadCream(const Reader& r) {
     return cream;
 }
 
-Gradient ReadGradient(const Reader& r) {
-    Gradient gradient;
-    gradient.keys = r.Array<GradientKey>([](const Reader& key) {
+// The file keeps one RGBA key per time; the engine's gradient splits colour and alpha keys.
+fe::Gradient ReadGradient(const Reader& r) {
+    struct Key {
+        float time;
+        glm::vec4 color;
+    };
+    std::vector<Key> keys = r.Array<Key>([](const Reader& key) {
         key.ExpectObject({"time", "color"});
         key.Require("time");
         key.Require("color");
-        GradientKey k{key.Field("time").Number(), key.Field("color").Colour()};
+        Key k{key.Field("time").Number(), key.Field("color").Colour()};
         if (k.time < 0.0f || k.time > 1.0f) key.Field("time").Fail("expected a key time from 0 to 1");
         return k;
     });
-    if (gradient.keys.empty()) r.Fail("expected at least one colour key");
-    for (std::size_t i = 1; i < gradient.keys.size(); ++i)
-        if (gradient.keys[i].time < gradient.keys[i - 1].time)
-            r.Fail("expected colour keys in rising time order");
-    return gradient;
+    if (keys.empty()) r.Fail("expected at least one colour key");
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].time < keys[i - 1].time) r.Fail("expected colour keys in rising time order");
+    std::vector<fe::GradientColorKey> colors;
+    std::vector<fe::GradientAlphaKey> alphas;
+    for (const Key& k : keys) {
+        colors.push_back({glm::vec3(k.color), k.time});
+        alphas.push_back({k.color.a, k.time});
+    }
+    return fe::Gradient(std::move(colors), std::move(alphas));
 }
 
 LevelDataContainer::GlitterOptionData ReadGlitter(const Reader& r) {
@@ -332,8 +341,8 @@ std::string LevelDataFile::ToJson(const LevelDataContainer& c) {
     ojson glitters = ojson::array();
     for (auto& g : c.GlitterOptions) {
         ojson keys = ojson::array();
-        for (auto& k : g.color.keys)
-            keys.push_back({{"time", Tidy(k.time)}, {"color", ColourJson(k.color)}});
+        for (auto& k : g.color.ColorKeys())
+            keys.push_back({{"time", Tidy(k.time)}, {"color", ColourJson(g.color.Evaluate(k.time))}});
         glitters.push_back({{"_name", g._name},
                             {"GlitterType", EnumName(g.GlitterType)},
                             {"color", std::move(keys)},
