@@ -1,0 +1,33 @@
+#pragma once
+// A handle to a sequence: tweens and callbacks on one timeline, played and looped as one tween.
+// Append places a step after everything so far; Join runs a step alongside the one added last (the next
+// Append waits for the longer of the two); Insert places a step at a time from the sequence's start.
+// Build a sequence before its first frame; its steps must not loop forever or be speed-based.
+
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/Tween.h"
+
+#include <functional>
+#include <memory>
+
+namespace fe {
+
+class Sequence : public Tween {
+public:
+    Sequence() = default;
+    explicit Sequence(std::weak_ptr<SequenceCore> core) : Tween(std::move(core)) {}
+
+    Sequence& Append(const Tween& step);
+    Sequence& Join(const Tween& step);
+    Sequence& Insert(float at, const Tween& step);
+    Sequence& AppendInterval(float seconds);
+    Sequence& PrependInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> callback);
+    Sequence& InsertCallback(float at, std::function<void()> callback);
+
+private:
+    // The sequence while it can still be built, else null (with an error logged once it ran).
+    std::shared_ptr<SequenceCore> Building() const;
+};
+
+} // namespace fe
