@@ -72,8 +72,8 @@ void TweenCore::Forward(double t) {
 
 void TweenCore::Finish() {
     complete = true;
-    if (!nested) killed = true;
     ApplyLoop(loops - 1, 1.0);
+    if (!nested) killed = true; // after the last values are set: a sequence still lands its steps
     Fire(onUpdate);
     Fire(onStepComplete);
     Fire(onComplete);
