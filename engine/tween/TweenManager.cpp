@@ -34,18 +34,26 @@ void TweenManager::Register(std::shared_ptr<TweenCore> core) {
 
 void TweenManager::Update(float deltaTime) {
     ++passDepth_;
+    bool anyEnded = false;
     // Callbacks may add tweens (to pending_) or kill any tween; nothing leaves `active_` during the pass.
     for (std::size_t i = 0, n = active_.size(); i < n; ++i) {
         TweenCore& t = *active_[i];
-        if (t.killed || t.nested || t.paused) continue;
+        if (t.killed || t.nested) {
+            anyEnded = true;
+            continue;
+        }
+        if (t.paused) continue;
         if (t.TargetDead()) {
             t.Abandon();
+            anyEnded = true;
             continue;
         }
         t.MoveTo(t.elapsed + deltaTime);
+        anyEnded |= t.killed;
     }
     --passDepth_;
-    Sweep();
+    // Tweens killed later in the pass by an earlier one's callback are swept next frame.
+    if (anyEnded || !pending_.empty()) Sweep();
 }
 
 void TweenManager::Sweep() {
