@@ -109,8 +109,13 @@ void SequenceCore::Rewind() {
 
 void SequenceCore::RewindSteps() {
     // Latest steps first, so each one restores the value the one before it had found.
-    for (std::size_t i = steps_.size(); i-- > 0;)
-        if (!steps_[i].tween->killed) steps_[i].tween->Rewind();
+    for (std::size_t i = steps_.size(); i-- > 0;) {
+        TweenCore& t = *steps_[i].tween;
+        if (t.TargetDead())
+            t.Abandon();
+        else if (!t.killed)
+            t.Rewind();
+    }
     inner_ = 0.0;
 }
 

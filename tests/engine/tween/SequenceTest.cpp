@@ -165,6 +165,19 @@ TEST_F(SequenceTest, StepWhoseTargetDiesIsSkippedAndCallbacksMayKillTheSequence)
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(SequenceTest, LoopingSequenceOutlivesAStepTargetThatDiedAfterItsStep) {
+    GameObject* doomed = world.CreateObject("doomed");
+    Sequence seq = tweens.CreateSequence();
+    seq.Append(TweenLocalMove(doomed->transform(), {5, 0, 0}, 0.5f))
+        .Append(TweenLocalMoveAxis(t, Axis::X, 2.0f, 0.5f))
+        .SetLoops(3, LoopType::Restart);
+    Frames(30); // into the second step: the first one is done
+    world.Destroy(doomed);
+    Frames(130); // the restarts must not rewind the dead step's transform
+    EXPECT_FALSE(seq.IsActive());
+    EXPECT_EQ(t->LocalPosition().x, 2.0f);
+}
+
 TEST_F(SequenceTest, StepsCannotBeSharedOrAddedOnceRunning) {
     LogCapture capture;
     Tween move = TweenLocalMove(t, {1, 0, 0}, 0.5f);
