@@ -117,6 +117,18 @@ Tween TweenWorldScale(Transform* t, float uniformEnd, float duration) {
     return TweenWorldScale(t, glm::vec3(uniformEnd), duration);
 }
 
+Tween TweenWorldScaleAxis(Transform* t, Axis axis, float worldEnd, float duration) {
+    int i = Index(axis);
+    return TweenValue<float>(
+        t, [t, i] { return t->LossyScale()[i]; },
+        [t, i](float v) {
+            glm::vec3 s = t->LossyScale();
+            s[i] = v;
+            t->SetLossyScale(s);
+        },
+        worldEnd, duration);
+}
+
 // --- punches
 
 Tween TweenPunchPosition(Transform* t, const glm::vec3& strength, float duration, int vibrato,

@@ -53,6 +53,7 @@ Tween TweenScale(Transform* t, float uniformEnd, float duration);
 Tween TweenScaleAxis(Transform* t, Axis axis, float localEnd, float duration);
 Tween TweenWorldScale(Transform* t, const glm::vec3& worldEnd, float duration);
 Tween TweenWorldScale(Transform* t, float uniformEnd, float duration);
+Tween TweenWorldScaleAxis(Transform* t, Axis axis, float worldEnd, float duration);
 
 // --- punches: local position, local scale, local rotation (strength in degrees)
 Tween TweenPunchPosition(Transform* t, const glm::vec3& strength, float duration, int vibrato = 10,

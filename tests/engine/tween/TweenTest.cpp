@@ -286,6 +286,8 @@ TEST_F(TweenTest, ShortcutsDriveTheirOwnChannel) {
          [&] { return c->LocalScale() == glm::vec3(-1, 3, 3); }},
         {"world scale", [&] { return TweenWorldScale(c, 1.0f, 0.2f); },
          [&] { return glm::length(c->LossyScale() - glm::vec3(1)) < 1e-5f; }},
+        {"world scale y", [&] { return TweenWorldScaleAxis(c, Axis::Y, 4.0f, 0.2f); },
+         [&] { return glm::length(c->LossyScale() - glm::vec3(1, 4, 1)) < 1e-5f; }},
         {"world rotation",
          [&] {
              parent->transform()->SetLocalEulerAngles({0, 90, 0});
