@@ -13,17 +13,17 @@ std::shared_ptr<SequenceCore> Sequence::Building() const {
     return core;
 }
 
-Sequence& Sequence::Append(const Tween& step) {
+Sequence& Sequence::Append(const TweenHandle& step) {
     if (auto s = Building()) s->Insert(s->duration, step.Core());
     return *this;
 }
 
-Sequence& Sequence::Join(const Tween& step) {
+Sequence& Sequence::Join(const TweenHandle& step) {
     if (auto s = Building()) s->Insert(s->LastStart(), step.Core());
     return *this;
 }
 
-Sequence& Sequence::Insert(float at, const Tween& step) {
+Sequence& Sequence::Insert(float at, const TweenHandle& step) {
     if (auto s = Building()) s->Insert(at, step.Core());
     return *this;
 }

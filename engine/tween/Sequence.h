@@ -4,22 +4,23 @@
 // Append waits for the longer of the two); Insert places a step at a time from the sequence's start.
 // Build a sequence before its first frame; its steps must not loop forever or be speed-based.
 
+#include "engine/tween/BasicTween.h"
 #include "engine/tween/SequenceCore.h"
-#include "engine/tween/Tween.h"
 
 #include <functional>
 #include <memory>
 
 namespace fe {
 
-class Sequence : public Tween {
+class Sequence final : public BasicTween<Sequence> {
 public:
     Sequence() = default;
-    explicit Sequence(std::weak_ptr<SequenceCore> core) : Tween(std::move(core)) {}
+    explicit Sequence(std::weak_ptr<SequenceCore> core) : BasicTween(std::move(core)) {}
 
-    Sequence& Append(const Tween& step);
-    Sequence& Join(const Tween& step);
-    Sequence& Insert(float at, const Tween& step);
+    // Steps are tweens or other sequences.
+    Sequence& Append(const TweenHandle& step);
+    Sequence& Join(const TweenHandle& step);
+    Sequence& Insert(float at, const TweenHandle& step);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);

@@ -53,10 +53,10 @@ TEST_F(SequenceTest, WingOpensFlapsAndSettlesAfterTenPointTwoSeconds) {
 
 TEST_F(SequenceTest, YoyoSequenceOfTwoTurnsPlayedThreeTimes) {
     // Swing to +15 then -15 (0.7 s each), three times yoyo: forward, backward, forward.
-    Sequence swing = tweens.CreateSequence();
-    swing.Append(TweenRotate(t, glm::vec3(0, 15, 0), 0.7f).SetEase(Ease::InOutQuad))
-        .Append(TweenRotate(t, glm::vec3(0, -15, 0), 0.7f).SetEase(Ease::InOutQuad))
-        .SetLoops(3, LoopType::Yoyo);
+    Sequence swing = tweens.CreateSequence()
+                         .SetLoops(3, LoopType::Yoyo)
+                         .Append(TweenRotate(t, glm::vec3(0, 15, 0), 0.7f).SetEase(Ease::InOutQuad))
+                         .Append(TweenRotate(t, glm::vec3(0, -15, 0), 0.7f).SetEase(Ease::InOutQuad));
     std::vector<float> yaws;
     for (int i = 0; i < 6; ++i) {
         Frames(35);
