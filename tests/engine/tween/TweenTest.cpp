@@ -322,3 +322,22 @@ TEST_F(TweenTest, IntsColoursAndQuaternionsThroughGetterAndSetter) {
     EXPECT_EQ(count, 5000);
     EXPECT_EQ(colour, glm::vec4(1, 0, 0, 1));
 }
+
+TEST(TweenService, CanFirstBeCreatedFromInsideAnotherFrameHook) {
+    // A click handled in the input phase may start the game's very first tween, whose manager then
+    // registers its own frame hook while this one runs.
+    World world;
+    struct State {
+        Value value;
+        Tween tween;
+        int hookRuns = 0;
+    } state;
+    world.AddFrameHook(FramePhase::Input, [&state](float) {
+        if (state.hookRuns == 0) state.tween = state.value.To(1.0f, 0.1f);
+        ++state.hookRuns; // this hook's capture is read after the manager added its hook
+    });
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(state.value.v, 1.0f);
+    EXPECT_EQ(state.hookRuns, 10);
+}
