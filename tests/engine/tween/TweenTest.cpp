@@ -305,21 +305,27 @@ TEST_F(TweenTest, ShortcutsDriveTheirOwnChannel) {
     }
 }
 
-TEST_F(TweenTest, IntsColoursAndQuaternionsThroughGetterAndSetter) {
+TEST_F(TweenTest, IntsVectorsAndColoursThroughGetterAndSetter) {
     int count = 0;
+    glm::vec2 size(100, 50);
     glm::vec4 colour(1, 1, 1, 0);
     TweenValue<int>(
         object, [&] { return count; }, [&](int v) { count = v; }, 5000, 2.0f)
+        .SetEase(Ease::Linear);
+    TweenValue<glm::vec2>(
+        object, [&] { return size; }, [&](const glm::vec2& v) { size = v; }, {150, 150}, 1.0f)
         .SetEase(Ease::Linear);
     TweenValue<glm::vec4>(
         object, [&] { return colour; }, [&](const glm::vec4& v) { colour = v; }, {1, 0, 0, 1}, 1.0f)
         .SetEase(Ease::Linear);
     Frames(25);
     EXPECT_EQ(count, 1250);
+    EXPECT_NEAR(size.y, 100.0f, 1e-4f);
     EXPECT_NEAR(colour.a, 0.5f, 1e-5f);
     EXPECT_NEAR(colour.g, 0.5f, 1e-5f);
     Frames(75);
     EXPECT_EQ(count, 5000);
+    EXPECT_EQ(size, glm::vec2(150, 150));
     EXPECT_EQ(colour, glm::vec4(1, 0, 0, 1));
 }
 
