@@ -204,17 +204,17 @@ void World::RunFixedSteps(float dt) {
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
-    hooks_.push_back({++nextHookId_, phase, std::move(hook)});
+    hooks_.push_back(std::make_unique<FrameHook>(FrameHook{++nextHookId_, phase, std::move(hook)}));
     return nextHookId_;
 }
 
 void World::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [&](const FrameHook& h) { return h.id == id; });
+    std::erase_if(hooks_, [&](const std::unique_ptr<FrameHook>& h) { return h->id == id; });
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].hook(dt);
+        if (FrameHook& h = *hooks_[i]; h.phase == phase) h.hook(dt);
 }
 
 // --- destruction

@@ -158,7 +158,8 @@ private:
     int batchDepth_ = 0;
     Scene* buildingScene_ = nullptr;
 
-    std::vector<FrameHook> hooks_;
+    // On the heap: a hook may add another (a service created on first use) while it runs.
+    std::vector<std::unique_ptr<FrameHook>> hooks_;
     int nextHookId_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     std::vector<std::type_index> serviceOrder_;
