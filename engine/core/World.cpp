@@ -209,12 +209,17 @@ int World::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
 }
 
 void World::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [&](const std::unique_ptr<FrameHook>& h) { return h->id == id; });
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
+    if (runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<FrameHook>& h) { return h->removed; });
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
+    ++runningHooks_;
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (FrameHook& h = *hooks_[i]; h.phase == phase) h.hook(dt);
+        if (FrameHook& h = *hooks_[i]; h.phase == phase && !h.removed) h.hook(dt);
+    if (--runningHooks_ == 0)
+        std::erase_if(hooks_, [](const std::unique_ptr<FrameHook>& h) { return h->removed; });
 }
 
 // --- destruction

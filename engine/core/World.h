@@ -115,6 +115,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void(float)> hook;
+        bool removed = false;
     };
 
     GameObject* AddObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
@@ -161,6 +162,7 @@ private:
     // On the heap: a hook may add another (a service created on first use) while it runs.
     std::vector<std::unique_ptr<FrameHook>> hooks_;
     int nextHookId_ = 0;
+    int runningHooks_ = 0; // hooks removed while hooks run are erased afterwards
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     std::vector<std::type_index> serviceOrder_;
 };

@@ -243,3 +243,23 @@ TEST(Lifecycle, PrefabBuildsAFreshTreeAndAwakesItAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FrameHooks, AHookMayRemoveItselfAndOthersWhileHooksRun) {
+    World world;
+    int first = 0, second = 0;
+    int secondId = 0;
+    int firstId = world.AddFrameHook(FramePhase::Input, [&](float) {
+        ++first;
+        world.RemoveFrameHook(firstId);
+        world.RemoveFrameHook(secondId); // later in the same phase: not called this frame either
+    });
+    secondId = world.AddFrameHook(FramePhase::Input, [&](float) { ++second; });
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+} // namespace
