@@ -31,7 +31,7 @@ std::string DesktopShare::SafeFileName(const std::string& name) {
                      c == '-' || c == '_';
         safe += plain ? static_cast<char>(c) : '_';
     }
-    std::size_t firstVisible = safe.find_first_not_of('.');
+    std::size_t firstVisible = safe.find_first_not_of(".-");
     safe = firstVisible == std::string::npos ? "" : safe.substr(firstVisible);
     return safe.empty() ? "shared-file" : safe;
 }

@@ -19,7 +19,7 @@ public:
     static std::filesystem::path PicturesFolderFrom(const std::optional<std::string>& queryOutput,
                                                     const char* home);
 
-    // Letters, digits, '.', '-' and '_' kept, everything else '_'; no leading dot; never empty.
+    // Letters, digits, '.', '-' and '_' kept, everything else '_'; no leading dot or dash; never empty.
     static std::string SafeFileName(const std::string& name);
     static std::filesystem::path Destination(const std::filesystem::path& source,
                                              const std::filesystem::path& pictures);

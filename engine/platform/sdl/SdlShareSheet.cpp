@@ -7,8 +7,17 @@
 
 namespace fe {
 
-SdlShareSheet::SdlShareSheet(World& world, std::optional<std::filesystem::path> pictures)
-    : sender_(world.Service<MainThreadDispatcher>().GetSender()), pictures_(std::move(pictures)) {}
+SdlShareSheet::SdlShareSheet(World& world, std::optional<std::filesystem::path> pictures, Opener opener)
+    : sender_(world.Service<MainThreadDispatcher>().GetSender()), opener_(std::move(opener)),
+      pictures_(std::move(pictures)) {
+    // SDL hands the URL to the opener as a single argument (no shell); it is percent-encoded besides.
+    if (!opener_)
+        opener_ = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) == 0) return true;
+            Log::Info("share: the desktop opener failed ({})", SDL_GetError());
+            return false;
+        };
+}
 
 SdlShareSheet::~SdlShareSheet() {
     *alive_ = false;
@@ -36,10 +45,8 @@ void SdlShareSheet::Open(const ShareRequest& request, const std::filesystem::pat
     std::string clip = DesktopShare::ClipboardText(request.text, request.link);
     if (!clip.empty() && SDL_SetClipboardText(clip.c_str()) != 0)
         Log::Info("share: the clipboard is unavailable ({})", SDL_GetError());
-    // SDL hands the URL to the opener as a single argument; the URL is percent-encoded besides.
     std::string url = DesktopShare::FileUrl(std::filesystem::absolute(copy));
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Info("share: {} saved but not opened ({})", copy.string(), SDL_GetError());
+    if (!opener_(url)) Log::Info("share: {} saved but not opened", copy.string());
 }
 
 } // namespace fe

@@ -9,6 +9,7 @@
 #include "engine/platform/WorkerThread.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,8 +17,12 @@ namespace fe {
 
 class SdlShareSheet : public ShareBackend {
 public:
+    // Opens a file:// URL; the default is the desktop's opener (SDL_OpenURL). False when it failed.
+    using Opener = std::function<bool(const std::string& url)>;
+
     // The Pictures folder is asked for once (xdg-user-dir) unless given.
-    explicit SdlShareSheet(World& world, std::optional<std::filesystem::path> pictures = std::nullopt);
+    explicit SdlShareSheet(World& world, std::optional<std::filesystem::path> pictures = std::nullopt,
+                           Opener opener = {});
     ~SdlShareSheet() override;
 
     void Share(ShareRequest request) override;
@@ -28,6 +33,7 @@ private:
     void Open(const ShareRequest& request, const std::filesystem::path& copy);
 
     MainThreadDispatcher::Sender sender_;
+    Opener opener_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::optional<std::filesystem::path> pictures_; // touched only on the worker
     WorkerThread worker_{"share", WorkerThread::OnExit::FinishQueued};
