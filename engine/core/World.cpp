@@ -204,7 +204,8 @@ void World::RunFixedSteps(float dt) {
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
-    hooks_.push_back({++nextHookId_, phase, std::move(hook)});
+    hooks_.push_back(
+        {++nextHookId_, phase, std::make_shared<const std::function<void(float)>>(std::move(hook))});
     return nextHookId_;
 }
 
@@ -213,8 +214,16 @@ void World::RemoveFrameHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].hook(dt);
+    // Runs the hooks of this phase as they were when it began: a hook may add or remove hooks, itself
+    // included; added ones wait for the next time the phase runs, removed ones are skipped.
+    std::vector<FrameHook> due;
+    for (const FrameHook& h : hooks_)
+        if (h.phase == phase) due.push_back(h);
+    for (const FrameHook& h : due) {
+        bool registered =
+            std::any_of(hooks_.begin(), hooks_.end(), [&](const FrameHook& r) { return r.id == h.id; });
+        if (registered) (*h.hook)(dt);
+    }
 }
 
 // --- destruction

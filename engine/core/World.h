@@ -114,7 +114,7 @@ private:
     struct FrameHook {
         int id;
         FramePhase phase;
-        std::function<void(float)> hook;
+        std::shared_ptr<const std::function<void(float)>> hook; // shared: it may be removed while running
     };
 
     GameObject* AddObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
