@@ -1,10 +1,14 @@
 #include "engine/platform/Subprocess.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -21,7 +25,8 @@ struct FileActions {
 
 } // namespace
 
-std::optional<std::string> Subprocess::Capture(const std::vector<std::string>& argv, std::string& error) {
+std::optional<std::string> Subprocess::Capture(const std::vector<std::string>& argv, std::string& error,
+                                               double timeoutSeconds) {
     if (argv.empty() || argv[0].empty()) {
         error = "no program given";
         return std::nullopt;
@@ -51,7 +56,18 @@ std::optional<std::string> Subprocess::Capture(const std::vector<std::string>& a
     }
     std::string output;
     char buffer[4096];
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    bool timedOut = false;
     for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        pollfd readable{out[0], POLLIN, 0};
+        int ready = left.count() > 0 ? ::poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
         ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n > 0) {
             output.append(buffer, static_cast<std::size_t>(n));
@@ -60,8 +76,25 @@ std::optional<std::string> Subprocess::Capture(const std::vector<std::string>& a
         }
     }
     ::close(out[0]);
+    // Output closed; the program still gets until the deadline to exit.
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!timedOut) {
+        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (timedOut) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (timedOut) {
+        error = argv[0] + " did not finish in time";
+        return std::nullopt;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = argv[0] + " failed (status " + std::to_string(status) + ")";

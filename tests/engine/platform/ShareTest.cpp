@@ -70,6 +70,13 @@ TEST(Subprocess, RunsAnArgumentVectorWithoutAShell) {
     EXPECT_FALSE(Subprocess::Capture({"false"}, error));
     EXPECT_FALSE(Subprocess::Capture({"no-such-program-frostova"}, error));
     EXPECT_FALSE(error.empty());
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Subprocess::Capture({"sleep", "30"}, error, 0.2));
+    EXPECT_FALSE(Subprocess::Capture({"sh", "-c", "exec >&-; sleep 30"}, error, 0.2))
+        << "closed output, still running";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "a hung program is killed";
+    EXPECT_NE(error.find("in time"), std::string::npos) << error;
 }
 
 struct DesktopShareFixture : ::testing::Test {
