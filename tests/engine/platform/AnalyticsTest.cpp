@@ -1,12 +1,17 @@
 #include "PlatformTestSupport.h"
 
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/ShareSheet.h"
 #include "engine/platform/analytics/AnalyticsOutbox.h"
 #include "engine/platform/analytics/AnalyticsServices.h"
 #include "engine/platform/analytics/InstallationId.h"
 #include "engine/platform/analytics/RecordingFacebookSdk.h"
 #include "engine/platform/analytics/RecordingFirebaseAnalytics.h"
 #include "engine/platform/analytics/RecordingGameAnalytics.h"
+#include "engine/platform/sdl/SdlDesktopServices.h"
+#include "engine/platform/sdl/SdlRumble.h"
+#include "engine/platform/sdl/SdlShareSheet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,6 +163,22 @@ TEST(InstallationId, MadeOnceStoredAndRandom) {
         id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << id;
     EXPECT_NE(InstallationId::Generate(), InstallationId::Generate());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SdlDesktopServices, InstallsTheDesktopBackEndsForTheDataFolder) {
+    TempFolder dir;
+    World world(WorldSettings{dir.path, {}});
+    SdlDesktopServices::Install(world);
+    EXPECT_NE(dynamic_cast<SdlRumble*>(&world.Service<Haptics>().Backend()), nullptr);
+    EXPECT_NE(dynamic_cast<SdlShareSheet*>(&world.Service<ShareSheet>().Backend()), nullptr);
+    world.Service<AnalyticsServices>().GameAnalytics().Initialize();
+    auto lines = OutboxLines(dir.path);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["call"], "Initialize");
 }
 
 } // namespace
