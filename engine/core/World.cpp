@@ -215,8 +215,10 @@ void World::RemoveFrameHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase, float dt) {
+    // Hooks added meanwhile start the next time their phase runs; removed ones are erased afterwards.
     ++runningHooks_;
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
+    const std::size_t count = hooks_.size();
+    for (std::size_t i = 0; i < count; ++i)
         if (FrameHook& h = *hooks_[i]; h.phase == phase && !h.removed) h.hook(dt);
     if (--runningHooks_ == 0)
         std::erase_if(hooks_, [](const std::unique_ptr<FrameHook>& h) { return h->removed; });

@@ -1,0 +1,12 @@
+#include "engine/platform/RecordingHaptics.h"
+
+#include "engine/core/World.h"
+
+namespace fe {
+
+void RecordingHaptics::Play(HapticKind kind) {
+    World* world = World::TryCurrent();
+    pulses.push_back({kind, world ? world->GetClock().time : 0.0});
+}
+
+} // namespace fe
