@@ -64,6 +64,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Layout is settled every frame even when nothing draws (headless runs, tests).
+    void LateUpdate() override { Refresh(); }
 
 private:
     void Walk(Transform* node, Context context, const std::function<void(Graphic&, const Context&)>& visit,
