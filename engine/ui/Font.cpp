@@ -40,12 +40,18 @@ struct Font::Sized {
 };
 
 std::filesystem::path Font::FindFile(const std::string& pattern) {
+    // A configuration of our own, released after the lookup: the shared one is never freed.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) throw std::runtime_error("fontconfig failed to load its configuration");
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) throw std::runtime_error("fontconfig cannot parse font pattern \"" + pattern + "\"");
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    if (!pat) {
+        FcConfigDestroy(config);
+        throw std::runtime_error("fontconfig cannot parse font pattern \"" + pattern + "\"");
+    }
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(config, pat, &result);
     FcPatternDestroy(pat);
     std::filesystem::path file;
     if (match) {
@@ -54,6 +60,7 @@ std::filesystem::path Font::FindFile(const std::string& pattern) {
             file = reinterpret_cast<char*>(path);
         FcPatternDestroy(match);
     }
+    FcConfigDestroy(config);
     if (file.empty()) throw std::runtime_error("fontconfig found no font for \"" + pattern + "\"");
     return file;
 }
