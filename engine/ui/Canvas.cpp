@@ -28,7 +28,8 @@ void Canvas::Refresh() {
 
 void Canvas::Refresh(glm::vec2 screen) {
     auto* rect = dynamic_cast<RectTransform*>(transform());
-    if (rect && screen != fittedScreen_ && screen.x > 0 && screen.y > 0) {
+    // Only a root canvas fits the screen; a nested one is laid out like any other rectangle.
+    if (rect && !rect->Parent() && screen != fittedScreen_ && screen.x > 0 && screen.y > 0) {
         fittedScreen_ = screen;
         scale_ = ScaleFactorFor(screen);
         rect->SetLocalRotation(glm::quat(1, 0, 0, 0));

@@ -66,9 +66,20 @@ Text::Layout Text::MakeLayout(Font& font, float pixelsPerUnit) const {
     return layout;
 }
 
+const Text::Layout& Text::CachedLayout(Font& font, float pixelsPerUnit) const {
+    LayoutKey key{text_,         &font, fontSize_, wrap_ && Rect() ? Rect()->Rect().width : 0.0f,
+                  pixelsPerUnit, wrap_};
+    if (!hasCached_ || !(key == cachedKey_)) {
+        cached_ = MakeLayout(font, pixelsPerUnit);
+        cachedKey_ = std::move(key);
+        hasCached_ = true;
+    }
+    return cached_;
+}
+
 std::vector<std::string> Text::Lines(float pixelsPerUnit) const {
     std::vector<std::string> out;
-    for (auto& line : MakeLayout(*GetFont(), pixelsPerUnit).lines) {
+    for (auto& line : CachedLayout(*GetFont(), pixelsPerUnit).lines) {
         std::string s = text_.substr(line.textBegin, line.textEnd - line.textBegin);
         while (!s.empty() && (s.back() == ' ' || s.back() == '\n'))
             s.pop_back();
@@ -78,7 +89,7 @@ std::vector<std::string> Text::Lines(float pixelsPerUnit) const {
 }
 
 glm::vec2 Text::PreferredSize(float pixelsPerUnit) const {
-    Layout layout = MakeLayout(*GetFont(), pixelsPerUnit);
+    const Layout& layout = CachedLayout(*GetFont(), pixelsPerUnit);
     float width = 0;
     for (auto& line : layout.lines)
         width = std::max(width, line.width);
@@ -128,7 +139,7 @@ void Text::Emit(UiMesh& mesh, Font& font, const Layout& layout, float ppu, glm::
 void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
     if (text_.empty() || pixelsPerUnit <= 0) return;
     auto font = GetFont();
-    Layout layout = MakeLayout(*font, pixelsPerUnit);
+    const Layout& layout = CachedLayout(*font, pixelsPerUnit);
     glm::vec4 color = DrawColor();
     glm::vec4 effect = effectColor_;
     effect.a *= color.a;

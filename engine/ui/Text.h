@@ -64,6 +64,8 @@ private:
         Font::Metrics metrics;
     };
     Layout MakeLayout(Font& font, float pixelsPerUnit) const;
+    // Shaping is the costly part; a label that did not change reuses its last layout.
+    const Layout& CachedLayout(Font& font, float pixelsPerUnit) const;
     void Emit(UiMesh& mesh, Font& font, const Layout& layout, float pixelsPerUnit, glm::vec2 offset,
               glm::vec4 color) const;
 
@@ -77,6 +79,17 @@ private:
     Effect effect_ = Effect::None;
     glm::vec4 effectColor_{0, 0, 0, 0.6f};
     float effectDistance_ = 3.0f;
+
+    struct LayoutKey {
+        std::string text;
+        const Font* font = nullptr;
+        float fontSize = 0, width = 0, pixelsPerUnit = 0;
+        bool wrap = false;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable LayoutKey cachedKey_;
+    mutable Layout cached_;
+    mutable bool hasCached_ = false;
 };
 
 } // namespace fe

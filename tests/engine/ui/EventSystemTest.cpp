@@ -192,6 +192,17 @@ TEST_F(EventRouting, ButtonsHonourInteractableGroupsAndListenerChanges) {
     EXPECT_EQ(a, 2);
 }
 
+TEST_F(EventRouting, TwoFingersPressTwoTargetsIndependently) {
+    Target("left", nullptr, {-300, 0}, {200, 200});
+    Target("right", nullptr, {300, 0}, {200, 200});
+    Pointer(Kind::Down, {240, 960}, 1);
+    Pointer(Kind::Down, {840, 960}, 2);
+    Pointer(Kind::Up, {240, 960}, 1);
+    Pointer(Kind::Up, {840, 960}, 2);
+    Frame();
+    EXPECT_EQ(log, (Log{"left:down", "right:down", "left:up", "left:click", "right:up", "right:click"}));
+}
+
 TEST_F(EventRouting, HigherSortOrderCanvasTakesThePointer) {
     Target("low", nullptr, {0, 0}, {400, 400});
     auto* overlay = world.CreateObject<RectTransform>("Overlay")->AddComponent<Canvas>();

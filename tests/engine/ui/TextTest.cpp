@@ -63,6 +63,9 @@ TEST_F(Labels, GlyphsAppearInsideTheLabelWithCoverageInTheAtlas) {
     EXPECT_GT(MaxCoverage(list, cmd), 200);
     EXPECT_EQ(list.vertices[0].color, glm::vec4(1, 0.5f, 0.2f, 1));
 
+    label->SetText("LEVEL 124"); // a changed text is shaped again
+    EXPECT_EQ(Draw().commands[0].indexCount, 8u * 6u);
+
     label->SetAlignment(Text::HorizontalAlign::Left, Text::VerticalAlign::Top);
     auto left = Draw();
     glm::vec4 lb = CommandBounds(left, left.commands[0]);
