@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fe {
 
@@ -119,14 +120,26 @@ void Image::PopulateRadial(UiMesh& mesh, UiRect r, glm::vec4 uv, glm::vec4 color
         return c + d * t * half;
     };
     constexpr int kSegments = 64;
-    float total = fillAmount_ * 2.0f * 3.14159265f;
-    int steps = std::max(1, static_cast<int>(std::ceil(kSegments * fillAmount_)));
+    constexpr float kPi = 3.14159265f;
+    float total = fillAmount_ * 2.0f * kPi;
     float dir = fillClockwise_ ? 1.0f : -1.0f;
-    float start = static_cast<float>(fillOrigin_) * 3.14159265f * 0.5f;
+    float start = static_cast<float>(fillOrigin_) * kPi * 0.5f;
+    // Progress along the sweep: even steps plus the rectangle's corners, so no corner is cut off.
+    std::vector<float> sweep;
+    int steps = std::max(1, static_cast<int>(std::ceil(kSegments * fillAmount_)));
+    for (int i = 0; i <= steps; ++i)
+        sweep.push_back(total * static_cast<float>(i) / steps);
+    for (int k = 0; k < 4; ++k) {
+        float corner = kPi * 0.25f + kPi * 0.5f * static_cast<float>(k); // absolute, clockwise from up
+        float along = std::fmod((corner - start) * dir + 4 * kPi, 2 * kPi);
+        if (along > 0 && along < total) sweep.push_back(along);
+    }
+    std::sort(sweep.begin(), sweep.end());
     OverlayVertex centre = vertexAt(c);
     glm::vec2 prev = edgePoint(start);
-    for (int i = 1; i <= steps; ++i) {
-        glm::vec2 next = edgePoint(start + dir * total * static_cast<float>(i) / steps);
+    for (std::size_t i = 1; i < sweep.size(); ++i) {
+        if (sweep[i] - sweep[i - 1] < 1e-6f) continue;
+        glm::vec2 next = edgePoint(start + dir * sweep[i]);
         if (fillClockwise_)
             mesh.AddTriangle(centre, vertexAt(prev), vertexAt(next));
         else

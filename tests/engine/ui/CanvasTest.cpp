@@ -131,6 +131,23 @@ TEST_F(CanvasDrawing, FilledImagesCoverTheirFraction) {
     EXPECT_NEAR(b.y, 560, 1e-2f);
     EXPECT_NEAR(b.z, 640, 1e-2f);
     EXPECT_NEAR(b.w, 660, 1e-2f);
+
+    // Any fraction covers exactly that share of the area, corners included.
+    for (float amount : {0.125f, 0.3f, 0.5f, 0.9f}) {
+        dial->SetFillAmount(amount);
+        auto fan = Draw();
+        float area = 0;
+        for (std::size_t i = 0; i < fan.indices.size(); i += 3) {
+            glm::vec2 p = fan.vertices[fan.indices[i]].position,
+                      q = fan.vertices[fan.indices[i + 1]].position,
+                      r = fan.vertices[fan.indices[i + 2]].position;
+            area += std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2;
+        }
+        if (amount == 0.125f || amount == 0.5f)
+            EXPECT_NEAR(area, 40000 * amount, 1.0f) << amount;
+        else
+            EXPECT_NEAR(area, 40000 * amount, 40000 * 0.03f) << amount; // square vs angle: close, not equal
+    }
 }
 
 TEST_F(CanvasDrawing, PreserveAspectFitsTheSpriteInsideItsRectangle) {
