@@ -45,6 +45,25 @@ TEST_F(Sprites, EveryIconRasterisesToTheRequestedSize) {
     EXPECT_EQ(AlphaAt(*star, 1, 62), 0);
 }
 
+TEST(SvgRaster, GivesStraightRgbaRowsFromTheTop) {
+    auto doc = SvgDocument::FromText("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
+                                     "<rect width='10' height='10' fill='#FF0000' fill-opacity='0.5'/>"
+                                     "<rect y='10' width='10' height='10' fill='#3366CC'/></svg>");
+    EXPECT_EQ(doc->IntrinsicSize(), glm::vec2(10, 20));
+    auto img = doc->Raster(20, 40); // stretched to the asked size
+    auto px = [&](int x, int y) { return &img->rgba[(static_cast<std::size_t>(y) * img->width + x) * 4]; };
+    const std::uint8_t* top = px(10, 5);
+    EXPECT_NEAR(top[0], 255, 2); // not darkened by premultiplication
+    EXPECT_EQ(top[1], 0);
+    EXPECT_NEAR(top[3], 128, 2);
+    const std::uint8_t* bottom = px(10, 35);
+    EXPECT_EQ(bottom[0], 0x33);
+    EXPECT_EQ(bottom[1], 0x66);
+    EXPECT_EQ(bottom[2], 0xCC);
+    EXPECT_EQ(bottom[3], 255);
+    EXPECT_EQ(doc->Raster(20, 40), img); // cached
+}
+
 TEST_F(Sprites, RoundedPanelsAreSlicedAndRasterisedAtDrawnSize) {
     auto panel = world.Service<SpriteLibrary>().Get("panel");
     EXPECT_GT(panel->border.x, 0.0f);
