@@ -146,13 +146,18 @@ bool Font::Pack(int w, int h, int& x, int& y) {
     }
     if (shelfY_ + h > atlas_->height) {
         if (atlas_->height >= kMaxAtlasHeight) return false;
-        // Grow downwards; existing glyph rectangles stay valid.
+        // Grow into a new, taller image: glyph rectangles keep their pixels, while quads already
+        // emitted this frame keep the old image their uvs were computed for.
         int height = std::min(kMaxAtlasHeight, atlas_->height * 2);
-        atlas_->rgba.resize(static_cast<std::size_t>(kAtlasWidth) * height * 4, 255);
-        for (std::size_t i = static_cast<std::size_t>(kAtlasWidth) * atlas_->height * 4;
-             i < atlas_->rgba.size(); i += 4)
-            atlas_->rgba[i + 3] = 0;
-        atlas_->height = height;
+        auto grown = std::make_shared<PixelImage>();
+        grown->width = kAtlasWidth;
+        grown->height = height;
+        grown->rgba = atlas_->rgba;
+        grown->rgba.resize(static_cast<std::size_t>(kAtlasWidth) * height * 4, 255);
+        for (std::size_t i = atlas_->rgba.size(); i < grown->rgba.size(); i += 4)
+            grown->rgba[i + 3] = 0;
+        grown->version = atlas_->version + 1;
+        atlas_ = grown;
         if (shelfY_ + h > atlas_->height) return false;
     }
     x = shelfX_;

@@ -125,6 +125,34 @@ TEST_F(Labels, OutlineAndShadowDrawBehindTheText) {
     EXPECT_EQ(Draw().commands[0].indexCount, plain * 9);
 }
 
+TEST_F(Labels, GlyphsStayValidWhileTheAtlasGrowsAndStartsOver) {
+    // Enough large glyphs to outgrow the atlas several times within one frame.
+    for (int size = 20; size <= 300; size += 10)
+        Label("The quick brown fox jumps over the lazy dog 0123456789", {4000, 400}, static_cast<float>(size))
+            ->SetWrap(false);
+    auto list = Draw();
+    ASSERT_FALSE(list.commands.empty());
+    std::size_t quads = 0;
+    for (const auto& cmd : list.commands) {
+        const PixelImage& atlas = *cmd.image;
+        for (std::uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 6, ++quads) {
+            glm::vec2 a = list.vertices[list.indices[i]].uv, b = list.vertices[list.indices[i + 2]].uv;
+            ASSERT_GE(std::min(a.y, b.y), 0.0f);
+            ASSERT_LE(std::max(a.y, b.y), 1.0f);
+            // The middle row of every glyph box holds some ink.
+            int y = static_cast<int>((a.y + b.y) / 2 * atlas.height);
+            int x0 = static_cast<int>(std::min(a.x, b.x) * atlas.width),
+                x1 = static_cast<int>(std::max(a.x, b.x) * atlas.width);
+            int ink = 0;
+            for (int x = x0; x < x1; ++x)
+                ink = std::max(ink, static_cast<int>(
+                                        atlas.rgba[(static_cast<std::size_t>(y) * atlas.width + x) * 4 + 3]));
+            ASSERT_GT(ink, 0) << "quad " << quads;
+        }
+    }
+    EXPECT_EQ(quads, 29u * 45u); // 35 letters and 10 digits per label
+}
+
 // --- number formats
 
 struct DotGrouping : std::numpunct<char> {
