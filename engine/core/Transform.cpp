@@ -43,6 +43,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->children_.push_back(this);
         object->SetSceneRecursive(parent->gameObject()->GetScene());
     }
+    OnParentChanged(worldPositionStays);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -77,6 +77,8 @@ public:
 protected:
     // Called after this transform's own placement or parent changed (rect transforms re-lay out).
     virtual void OnTransformChanged() {}
+    // Called inside SetParent once the new parent is set, before any world placement is restored.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class World;

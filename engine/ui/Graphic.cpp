@@ -1,0 +1,17 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace fe {
+
+Canvas* Graphic::GetCanvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
+
+bool Graphic::HitTest(glm::vec2 world) const {
+    RectTransform* rect = Rect();
+    return rect && rect->ContainsWorldPoint(world);
+}
+
+} // namespace fe
