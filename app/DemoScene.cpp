@@ -65,21 +65,21 @@ std::vector<glm::vec2> TierProfile(float radius, float height, float round) {
 void BuildDemoScene(fe::World& world) {
     world.GetClock().targetFrameRate = 60;
     auto& renderer = world.Service<fe::RenderSystem>();
-    renderer.ambientSkyColor = {0.70f, 0.68f, 0.74f};
-    renderer.ambientGroundColor = {0.50f, 0.42f, 0.44f};
+    renderer.ambientSkyColor = {0.50f, 0.48f, 0.55f};
+    renderer.ambientGroundColor = {0.36f, 0.30f, 0.33f};
 
     auto* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->transform()->SetPosition({0.0f, 3.1f, 6.2f});
-    cameraObject->transform()->LookAt({0.0f, 1.0f, 0.0f});
+    cameraObject->transform()->SetPosition({0.0f, 4.6f, 9.0f});
+    cameraObject->transform()->LookAt({0.0f, 0.9f, 0.0f});
     auto* camera = cameraObject->AddComponent<fe::Camera>();
-    camera->fieldOfView = 38.0f;
+    camera->fieldOfView = 42.0f;
     camera->backgroundColor = {0.99f, 0.90f, 0.86f, 1.0f};
 
     auto* sun = world.CreateObject("Sun");
     sun->transform()->SetEulerAngles({-50.0f, -30.0f, 0.0f});
-    sun->AddComponent<fe::DirectionalLight>()->intensity = 0.85f;
+    sun->AddComponent<fe::DirectionalLight>()->intensity = 0.6f;
 
-    Shape(world, "Table", fe::MeshFactory::Disc(9.0f, 64), Pastel({0.80f, 0.93f, 0.90f}, 0.1f), nullptr,
+    Shape(world, "Table", fe::MeshFactory::Disc(9.0f, 64), Pastel({0.62f, 0.86f, 0.80f}, 0.1f), nullptr,
           {0, 0, 0});
 
     auto* cake = world.CreateObject("Cake");

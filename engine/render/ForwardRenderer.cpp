@@ -46,7 +46,8 @@ void ForwardRenderer::Render(RenderBackend& backend, const RenderingData& data,
     RunPasses(backend, data, RenderPassEvent::BeforeRenderingOpaques, RenderPassEvent::AfterRenderingOpaques);
     cmd.Clear();
     cmd.SetRenderTarget(RenderTargetIdentifier::CameraTarget());
-    cmd.DrawRenderers(mask, QueueRange::Opaque, SortCriteria::CommonOpaque);
+    cmd.DrawRenderers(LayerMask{mask.value & opaqueLayerMask.value}, QueueRange::Opaque,
+                      SortCriteria::CommonOpaque);
     if (data.depthTexture) {
         int depthId = Shader::PropertyToID("_CameraDepthTexture");
         cmd.CopyDepth(depthId);
@@ -57,7 +58,8 @@ void ForwardRenderer::Render(RenderBackend& backend, const RenderingData& data,
               RenderPassEvent::AfterRenderingTransparents);
     cmd.Clear();
     cmd.SetRenderTarget(RenderTargetIdentifier::CameraTarget());
-    cmd.DrawRenderers(mask, QueueRange::Transparent, SortCriteria::CommonTransparent);
+    cmd.DrawRenderers(LayerMask{mask.value & transparentLayerMask.value}, QueueRange::Transparent,
+                      SortCriteria::CommonTransparent);
     backend.Execute(cmd, data);
     RunPasses(backend, data, RenderPassEvent::AfterRenderingTransparents, RenderPassEvent::AfterRendering);
     RunPasses(backend, data, RenderPassEvent::AfterRendering, static_cast<RenderPassEvent>(1 << 30));

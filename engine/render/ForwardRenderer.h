@@ -21,6 +21,11 @@ public:
     const std::vector<std::shared_ptr<RendererFeature>>& Features() const { return features_; }
     RendererFeature* Feature(std::size_t index) const;
 
+    // Layers the built-in opaque and transparent draws include (within the camera's culling mask).
+    // Layers left out here are still culled for the camera, so a pass can draw them on its own.
+    LayerMask opaqueLayerMask = LayerMask::Everything();
+    LayerMask transparentLayerMask = LayerMask::Everything();
+
     // Called by features from AddRenderPasses.
     void EnqueuePass(RenderPass* pass);
 

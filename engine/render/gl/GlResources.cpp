@@ -295,6 +295,10 @@ GLuint Framebuffer(GLuint color, GLuint depth) {
     auto& fbos = Framebuffers();
     auto key = std::make_pair(color, depth);
     if (auto it = fbos.find(key); it != fbos.end()) return it->second;
+    // Making one must not disturb the caller's bindings (it may be about to blit between two).
+    GLint read = 0, draw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -309,6 +313,8 @@ GLuint Framebuffer(GLuint color, GLuint depth) {
     if (depth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render target incomplete (status 0x{:x})", status);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
     fbos[key] = fbo;
     return fbo;
 }
