@@ -553,6 +553,10 @@ std::vector<std::uint8_t> GlBackend::ReadScreen(glm::ivec2 size) {
     return pixels;
 }
 
+void GlBackend::Finish() {
+    glFinish();
+}
+
 int GlBackend::DrawCalls() const {
     return state_->lastDrawCalls;
 }

@@ -26,6 +26,8 @@ public:
     void EndFrame() override;
     std::vector<std::uint8_t> ReadScreen(glm::ivec2 size) override;
 
+    // Waits until the GPU has finished everything queued (benchmarks time whole frames).
+    void Finish();
     // Draw calls and program switches of the last frame (benchmarks, batching checks).
     int DrawCalls() const;
     int ProgramSwitches() const;

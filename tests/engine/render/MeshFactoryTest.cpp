@@ -27,12 +27,16 @@ float SignedVolume(const Mesh& m) {
 struct Shape {
     std::string name;
     std::function<std::shared_ptr<Mesh>()> make;
-    float volume; // < 0: an open surface
+    float volume; // <= 0: not checked (open surfaces)
 };
+
+void PrintTo(const Shape& shape, std::ostream* os) {
+    *os << shape.name;
+}
 
 class Generators : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(Generators, NormalsFaceOutwardWithFrontFacesAndUvsInRange) {
+TEST_P(Generators, OutwardNormalsFrontFacesUvsAndVolume) {
     auto mesh = GetParam().make();
     ASSERT_FALSE(mesh->Indices().empty());
     for (auto& v : mesh->Vertices()) {
@@ -53,12 +57,9 @@ TEST_P(Generators, NormalsFaceOutwardWithFrontFacesAndUvsInRange) {
         if (glm::dot(face, n) <= 0.0f) ++disagreeing;
     }
     EXPECT_EQ(disagreeing, 0) << "triangles wound against their normals";
-}
-
-TEST_P(Generators, ClosedShapesEncloseTheirVolume) {
-    if (GetParam().volume < 0) GTEST_SKIP() << "open surface";
-    auto mesh = GetParam().make();
-    EXPECT_NEAR(SignedVolume(*mesh), GetParam().volume, GetParam().volume * 0.03f);
+    if (GetParam().volume > 0) { // closed shapes: the faces also enclose the right volume
+        EXPECT_NEAR(SignedVolume(*mesh), GetParam().volume, GetParam().volume * 0.03f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
