@@ -531,6 +531,10 @@ void GlBackend::EndCamera(const RenderingData& data) {
         s.Release(target);
     s.live.clear();
     s.depthCopies.clear();
+    // Temporaries die with the camera; so do the global names that pointed at them.
+    std::erase_if(s.globalTextures, [](const auto& entry) {
+        return entry.second.kind == RenderTargetIdentifier::Kind::Temporary;
+    });
     s.data = nullptr;
 }
 

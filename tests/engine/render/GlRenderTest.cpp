@@ -229,6 +229,41 @@ TEST_F(GlFixture, CaptureHandsBackTheScreenSizedImageOnALaterFrame) {
     ExpectColor(glm::ivec4(got->GetPixel(kW / 2, kH / 2) * 255.0f), {1, 1, 0}, 2);
 }
 
+// Shows the copied camera depth as grey levels.
+class DepthView : public RendererFeature, public RenderPass {
+public:
+    std::shared_ptr<Material> view;
+    void Create() override { renderPassEvent = RenderPassEvent::AfterRendering; }
+    void AddRenderPasses(ForwardRenderer& r, const RenderingData&) override { r.EnqueuePass(this); }
+    void Execute(RenderContext& context, const RenderingData&) override {
+        CommandBuffer cmd;
+        int tmp = Shader::PropertyToID("_DepthView");
+        cmd.GetTemporaryRT(tmp, -1, -1);
+        cmd.Blit(RenderTargetIdentifier::CameraTarget(), tmp, view);
+        cmd.Blit(tmp, RenderTargetIdentifier::CameraTarget());
+        context.ExecuteCommandBuffer(cmd);
+    }
+};
+
+TEST_F(GlFixture, DepthTextureOptionGivesPassesTheSceneDepth) {
+    Add(MeshFactory::Box({1, 1, 1}), Flat({1, 1, 1, 1}), {0, 0, 0});
+    auto feature = std::make_shared<DepthView>();
+    feature->view = std::make_shared<Material>(
+        Shader::FromSource(
+            "depthview",
+            "uniform sampler2D _CameraDepthTexture;\n" +
+                BlitShader("fe_FragColor = vec4(vec3(texture(_CameraDepthTexture, vUV).r), 1.0);")),
+        "depthview");
+    system->GetRenderer().AddFeature(feature);
+    system->pipeline.supportsCameraDepthTexture = true;
+    camera->nearClipPlane = 1.0f; // a short range so depth steps show in 8 bits
+    camera->farClipPlane = 20.0f;
+    auto px = Render();
+    EXPECT_GE(Pixel(px, 2, 2).r, 254);                // nothing drawn: the far plane
+    EXPECT_NEAR(Pixel(px, kW / 2, kH / 2).r, 240, 3); // the box face at 9.5 units
+    EXPECT_GT(Pixel(px, kW / 2, kH / 2).r, 0);
+}
+
 // Fills the list from a test-owned function each frame.
 class ListSource : public OverlaySource {
 public:
