@@ -29,7 +29,7 @@ public:
     // Binds the camera's colour and depth target at the descriptor's size.
     virtual void BeginCamera(const RenderingData& data) = 0;
     virtual void Execute(const CommandBuffer& cmd, const RenderingData& data) = 0;
-    // Copies the camera's image as drawn so far into a new texture; its pixels arrive in a later frame.
+    // Asks for the camera's final image in a new texture; its pixels arrive in a later frame.
     virtual void CaptureCamera(const RenderingData& data, CaptureCallback done) = 0;
     // Shows the camera's image on the screen (or its target texture); frees its leftover temporaries.
     virtual void EndCamera(const RenderingData& data) = 0;

@@ -97,6 +97,7 @@ RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
         data.lighting.lightColor = glm::vec3(0.0f);
     }
     data.depthTexture = pipeline.supportsCameraDepthTexture;
+    data.antialiasing = pipeline.antialiasing;
     data.time = static_cast<float>(world_.GetClock().time);
     return data;
 }

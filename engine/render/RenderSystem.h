@@ -24,6 +24,8 @@ class DirectionalLight;
 struct RenderPipelineSettings {
     // Copies each camera's depth into "_CameraDepthTexture" after the opaques.
     bool supportsCameraDepthTexture = false;
+    // Smooths edges of each camera's final image (before captures and the UI overlay).
+    bool antialiasing = true;
 };
 
 class RenderSystem : public WorldService {

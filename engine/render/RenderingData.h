@@ -34,6 +34,7 @@ struct RenderingData {
     std::vector<Renderer*> visibleRenderers; // culled by the camera's mask and view
     LightingData lighting;
     bool depthTexture = false;
+    bool antialiasing = false;
     float time = 0.0f;
 };
 

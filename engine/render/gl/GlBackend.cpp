@@ -88,6 +88,8 @@ struct GlBackend::State {
     std::map<int, glm::vec4> globalVectors;
     std::map<int, RenderTargetIdentifier> globalTextures;
     std::vector<PendingCapture> captures;
+    std::vector<CaptureCallback> cameraCaptures;
+    std::shared_ptr<Material> fxaaMaterial;
     std::unique_ptr<GlOverlayRenderer> overlay;
     glm::ivec2 screen{0};
     glm::ivec2 targetSize{0};
@@ -323,6 +325,26 @@ struct GlBackend::State {
             from.Width() == to.Width() && from.Height() == to.Height() ? GL_NEAREST : GL_LINEAR);
     }
 
+    // Copies the image into a new texture and starts an asynchronous read of it into a pixel buffer.
+    void StartCapture(const Texture& image, CaptureCallback done) {
+        int w = image.Width(), h = image.Height();
+        RenderTarget capture({w, h, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
+        CopyColor(image, *capture.ColorTexture());
+        PendingCapture pending;
+        pending.texture = capture.ColorTexture();
+        glGenBuffers(1, &pending.pbo);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, pending.pbo);
+        glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(w) * h * 4, nullptr, GL_STREAM_READ);
+        GLuint read = Framebuffer(TextureId(*pending.texture), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, nullptr); // into the buffer: no stall
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        pending.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        pending.done = std::move(done);
+        captures.push_back(std::move(pending));
+    }
+
     void CopyDepth(int id) {
         auto desc = data->cameraTargetDescriptor;
         ReleaseTemporary(id);
@@ -367,6 +389,7 @@ GlBackend::GlBackend() : state_(std::make_unique<State>()) {
     s.white = Texture::Solid(glm::vec4(1.0f));
     s.quad = FullScreenQuad();
     s.copyMaterial = std::make_shared<Material>(Shader::Find("blit_copy"), "copy");
+    s.fxaaMaterial = std::make_shared<Material>(Shader::Find("fxaa"), "fxaa");
     s.overlay = std::make_unique<GlOverlayRenderer>();
     Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -386,6 +409,7 @@ GlBackend::~GlBackend() {
     s.white.reset();
     s.quad.reset();
     s.copyMaterial.reset();
+    s.fxaaMaterial.reset();
     ClearFramebufferCache();
     ContextAlive() = false;
 }
@@ -489,31 +513,23 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
     }
 }
 
-void GlBackend::CaptureCamera(const RenderingData& data, CaptureCallback done) {
-    auto& s = *state_;
-    auto desc = data.cameraTargetDescriptor;
-    RenderTarget capture({desc.width, desc.height, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
-    s.CopyColor(*s.cameraTarget->ColorTexture(), *capture.ColorTexture());
-    PendingCapture pending;
-    pending.texture = capture.ColorTexture();
-    glGenBuffers(1, &pending.pbo);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, pending.pbo);
-    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(desc.width) * desc.height * 4, nullptr,
-                 GL_STREAM_READ);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(TextureId(*pending.texture), 0));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, desc.width, desc.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr); // into the buffer, no stall
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    pending.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    pending.done = std::move(done);
-    s.captures.push_back(std::move(pending));
-    s.Bind(s.cameraTarget->ColorTexture().get(), s.cameraTarget->DepthTexture().get());
+void GlBackend::CaptureCamera(const RenderingData&, CaptureCallback done) {
+    state_->cameraCaptures.push_back(std::move(done)); // taken from the final image in EndCamera
 }
 
 void GlBackend::EndCamera(const RenderingData& data) {
     auto& s = *state_;
-    const Texture& color = *s.cameraTarget->ColorTexture();
+    std::shared_ptr<RenderTarget> smoothed;
+    if (data.antialiasing) {
+        auto desc = data.cameraTargetDescriptor;
+        smoothed = s.Acquire({desc.width, desc.height, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
+        s.Blit(command::Blit{RenderTargetIdentifier::CameraTarget(), smoothed, s.fxaaMaterial});
+    }
+    const Texture& color = smoothed ? *smoothed->ColorTexture() : *s.cameraTarget->ColorTexture();
+    for (auto& done : s.cameraCaptures)
+        s.StartCapture(color, std::move(done));
+    s.cameraCaptures.clear();
+
     GLuint destination = 0;
     glm::ivec2 size = s.screen;
     if (data.camera && data.camera->targetTexture) {
@@ -522,11 +538,12 @@ void GlBackend::EndCamera(const RenderingData& data) {
             Framebuffer(TextureId(*t.ColorTexture()), t.DepthTexture() ? TextureId(*t.DepthTexture()) : 0);
         size = {t.Width(), t.Height()};
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER,
-                      Framebuffer(TextureId(color), TextureId(*s.cameraTarget->DepthTexture())));
+    GLuint source = Framebuffer(TextureId(color), 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, color.Width(), color.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                       size.x == color.Width() && size.y == color.Height() ? GL_NEAREST : GL_LINEAR);
+    if (smoothed) s.Release(smoothed);
     for (auto& [id, target] : s.live)
         s.Release(target);
     s.live.clear();
