@@ -1,5 +1,6 @@
 // Frame time of a portrait 1080x1920 offscreen frame: ~50 lit meshes plus a feature doing two
-// full-screen blits, timed to GPU completion. Reports median and 99th-percentile frame times.
+// full-screen blits (with and without FXAA), timed to GPU completion. Reports median and 99th-percentile
+// frame times.
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
@@ -47,6 +48,7 @@ void BM_PortraitFrame(benchmark::State& state) {
     auto* gl = backend.get();
     system.SetBackend(std::move(backend));
     system.GetRenderer().AddFeature(std::make_shared<TwoBlits>());
+    system.pipeline.antialiasing = state.range(1) != 0;
 
     auto* cam = world.CreateObject("Camera");
     cam->transform()->SetPosition({0, 6, 14});
@@ -95,4 +97,5 @@ void BM_PortraitFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PortraitFrame)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Args: renderer count, FXAA on/off.
+BENCHMARK(BM_PortraitFrame)->Args({50, 1})->Args({50, 0})->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -93,7 +93,11 @@ public:
     void GetTemporaryRT(int id, int width, int height, int depthBits = 0,
                         FilterMode filter = FilterMode::Bilinear,
                         TextureFormat format = TextureFormat::RGBA8);
+    void GetTemporaryRT(std::string_view name, const RenderTextureDescriptor& descriptor) {
+        GetTemporaryRT(Shader::PropertyToID(name), descriptor);
+    }
     void ReleaseTemporaryRT(int id);
+    void ReleaseTemporaryRT(std::string_view name) { ReleaseTemporaryRT(Shader::PropertyToID(name)); }
     // With one argument the colour target's own depth is used (the camera's for CameraTarget).
     void SetRenderTarget(const RenderTargetIdentifier& color);
     void SetRenderTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth);
