@@ -23,7 +23,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
     for (int y = 0; y < h; ++y) // files store the top row first
         std::copy_n(data + static_cast<std::size_t>(h - 1 - y) * row, row, rgba.data() + y * row);
     stbi_image_free(data);
-    return FromPixels(w, h, std::move(rgba));
+    auto texture = FromPixels(w, h, std::move(rgba));
+    texture->mipmaps = true; // art seen at many sizes in the 3D view
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {

@@ -264,6 +264,29 @@ TEST_F(GlFixture, DepthTextureOptionGivesPassesTheSceneDepth) {
     EXPECT_GT(Pixel(px, kW / 2, kH / 2).r, 0);
 }
 
+TEST_F(GlFixture, CameraWithATargetTextureRendersAndCapturesAtThatSize) {
+    Add(MeshFactory::Box({2, 2, 2}), Flat({0, 1, 0, 1}), {0, 0, 0});
+    auto* thumbObject = world->CreateObject("Thumbnail camera");
+    thumbObject->transform()->SetPosition({0, 0, 6});
+    auto* thumb = thumbObject->AddComponent<Camera>();
+    thumb->targetTexture =
+        std::make_shared<RenderTarget>(RenderTextureDescriptor{32, 32, TextureFormat::RGBA8, 24});
+    thumb->backgroundColor = {1, 1, 1, 1};
+    auto* capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
+    capture->camera = thumb;
+    std::shared_ptr<Texture> got;
+    capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { got = std::move(t); });
+    auto screen = Render();
+    Render();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->Width(), 32);
+    EXPECT_EQ(got->Height(), 32);
+    ExpectColor(glm::ivec4(got->GetPixel(16, 16) * 255.0f), {0, 1, 0}, 2);
+    ExpectColor(glm::ivec4(got->GetPixel(1, 1) * 255.0f), {1, 1, 1}, 2);
+    ExpectColor(Pixel(screen, 2, 2), {0.2f, 0.4f, 0.6f}); // the screen camera is unaffected
+    EXPECT_EQ(Camera::Main(), camera);
+}
+
 // Fills the list from a test-owned function each frame.
 class ListSource : public OverlaySource {
 public:
