@@ -1,6 +1,7 @@
 // Rendering on a real offscreen GL context (SDL's offscreen driver on llvmpipe), pixels read back.
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -285,6 +286,17 @@ TEST_F(GlFixture, CameraWithATargetTextureRendersAndCapturesAtThatSize) {
     ExpectColor(glm::ivec4(got->GetPixel(1, 1) * 255.0f), {1, 1, 1}, 2);
     ExpectColor(Pixel(screen, 2, 2), {0.2f, 0.4f, 0.6f}); // the screen camera is unaffected
     EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(GlFixture, ABrokenShaderIsReportedAndDrawsMagenta) {
+    LogCapture log;
+    auto broken = std::make_shared<Material>(
+        Shader::FromSource("broken", "#ifdef VERTEX\nvoid main() { gl_Position = vec4(0); }\n#endif\n"
+                                     "#ifdef FRAGMENT\nvoid main() { this is not glsl; }\n#endif\n"));
+    Add(MeshFactory::Box({20, 20, 1}), broken, {0, 0, 0});
+    auto px = Render();
+    EXPECT_TRUE(log.Contains("shader 'broken': fragment stage of <source>"));
+    ExpectColor(Pixel(px, kW / 2, kH / 2), {1, 0, 1});
 }
 
 // Fills the list from a test-owned function each frame.
