@@ -71,7 +71,8 @@ public:
         auto ordered = sources_;
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](auto* a, auto* b) { return a->OverlayOrder() < b->OverlayOrder(); });
-        for (auto* s : ordered) s->BuildOverlay(list, screenSize);
+        for (auto* s : ordered)
+            s->BuildOverlay(list, screenSize);
     }
 
 private:

@@ -1,0 +1,124 @@
+#include "app/App.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GlBackend.h"
+
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace frostova {
+
+namespace {
+
+// Installed builds keep shaders under share/frostova next to bin/; the build tree uses the sources.
+std::filesystem::path ShaderFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto installed = exe.parent_path().parent_path() / "share" / "frostova" / "shaders";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    return std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "shaders";
+}
+
+} // namespace
+
+int App::Run() {
+    std::unique_ptr<fe::SdlWindow> window;
+    try {
+        fe::WindowSettings ws;
+        ws.size = options_.size;
+        ws.offscreen = options_.offscreen;
+        window = std::make_unique<fe::SdlWindow>(ws);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "frostova: %s\n", e.what());
+        return 2;
+    }
+
+    try {
+        fe::WorldSettings settings;
+        settings.dataDir = fe::DataFolder::Resolve(options_.dataDir);
+        settings.seed = options_.seed;
+        fe::Shader::SetSearchFolder(ShaderFolder());
+        fe::World world(settings);
+        try {
+            world.Service<fe::RenderSystem>().SetBackend(std::make_unique<fe::gl::GlBackend>());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
+            return 3;
+        }
+        auto& input = world.Service<fe::Input>();
+        window->PumpEvents(input);
+        if (bootstrap) bootstrap(world);
+
+        using clock = std::chrono::steady_clock;
+        auto last = clock::now();
+        auto nextFrame = last;
+        long frame = 0;
+        bool rendered = false;
+        while (true) {
+            window->PumpEvents(input);
+            if (window->QuitRequested()) break;
+            if (window->Paused() && !window->Offscreen()) {
+                window->WaitEvents(100);
+                last = nextFrame = clock::now(); // no catch-up burst after a pause
+                continue;
+            }
+            auto now = clock::now();
+            float dt =
+                options_.fixedDt ? *options_.fixedDt : std::chrono::duration<float>(now - last).count();
+            last = now;
+            world.Step(dt);
+            rendered = true;
+            ++frame;
+            bool lastFrame = options_.frames > 0 && frame >= options_.frames;
+            if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world)) return 4;
+            window->SwapBuffers();
+            if (lastFrame) break;
+
+            // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
+            if (options_.fixedDt && window->Offscreen()) continue;
+            int rate = world.GetClock().targetFrameRate > 0 ? world.GetClock().targetFrameRate : 60;
+            nextFrame +=
+                std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            if (nextFrame < clock::now()) nextFrame = clock::now();
+            std::this_thread::sleep_until(nextFrame);
+        }
+        // Closed by the user before the last frame: draw one more so the screenshot shows the end state.
+        if (window->QuitRequested() && !options_.screenshot.empty()) {
+            world.Step(0.0f);
+            if (!rendered || !WriteScreenshot(world)) return 4;
+        }
+    } catch (const std::exception& e) {
+        fe::Log::Error("frostova: {}", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+bool App::WriteScreenshot(fe::World& world) {
+    auto& renderer = world.Service<fe::RenderSystem>();
+    glm::ivec2 size = renderer.ScreenSize();
+    auto pixels = renderer.ReadScreen();
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;              // the screen is opaque; its alpha channel is a by-product of blending
+    stbi_flip_vertically_on_write(1); // rows come bottom first from GL
+    if (!stbi_write_png(options_.screenshot.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4)) {
+        std::fprintf(stderr, "frostova: cannot write the screenshot %s\n", options_.screenshot.c_str());
+        return false;
+    }
+    fe::Log::Info("screenshot written to {}", options_.screenshot);
+    return true;
+}
+
+} // namespace frostova

@@ -1,0 +1,43 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace frostova {
+
+std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
+    AppOptions o;
+    CLI::App cli{"Frostova - decorate cakes to order"};
+    cli.set_version_flag("--version", std::string("frostova ") + FROSTOVA_VERSION);
+    std::string size;
+    float fixedDt = 0.0f;
+    std::uint32_t seed = 0;
+    cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves");
+    cli.add_flag("--offscreen", o.offscreen, "Render without a visible window");
+    cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->check([](const std::string& v) {
+            return std::regex_match(v, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}"))
+                       ? std::string()
+                       : "expected WIDTHxHEIGHT, e.g. 540x960";
+        });
+    cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly this many seconds")
+                         ->check(CLI::Range(0.0001f, 1.0f));
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
+    cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file on exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (!size.empty()) {
+        auto x = size.find('x');
+        o.size = {std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1))};
+    }
+    if (*dtOption) o.fixedDt = fixedDt;
+    if (*seedOption) o.seed = seed;
+    return o;
+}
+
+} // namespace frostova

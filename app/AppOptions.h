@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the game: data folder, offscreen runs, window size, frame count, fixed frame
+// time, random seed and an exit screenshot.
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace frostova {
+
+struct AppOptions {
+    std::string dataDir;
+    bool offscreen = false;
+    glm::ivec2 size{540, 960};
+    long frames = -1; // run until the window closes
+    std::optional<float> fixedDt;
+    std::optional<std::uint32_t> seed;
+    std::string screenshot;
+
+    // The options, or the exit code when the program should stop now (--help, --version, bad input).
+    static std::variant<AppOptions, int> Parse(int argc, char** argv);
+};
+
+} // namespace frostova

@@ -1,0 +1,50 @@
+// Fast approximate anti-aliasing of the final camera image: where local contrast is high, blend
+// along the edge direction. Runs as a full-screen blit.
+#pragma fe ztest always
+#pragma fe zwrite off
+#pragma fe cull off
+
+#ifdef VERTEX
+layout(location = 0) in vec3 fe_Position;
+layout(location = 2) in vec2 fe_UV;
+out vec2 vUV;
+void main() {
+    vUV = fe_UV;
+    gl_Position = vec4(fe_Position.xy, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 vUV;
+out vec4 fe_FragColor;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 uv) { return texture(_MainTex, uv).rgb; }
+
+void main() {
+    vec2 t = _MainTex_TexelSize.xy;
+    vec4 centre = texture(_MainTex, vUV);
+    float lM = Luma(centre.rgb);
+    float lNW = Luma(At(vUV + vec2(-1.0, 1.0) * t));
+    float lNE = Luma(At(vUV + vec2(1.0, 1.0) * t));
+    float lSW = Luma(At(vUV + vec2(-1.0, -1.0) * t));
+    float lSE = Luma(At(vUV + vec2(1.0, -1.0) * t));
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (lMax - lMin < max(0.0312, lMax * 0.125)) { // flat area: leave it alone
+        fe_FragColor = centre;
+        return;
+    }
+    // Blur along the edge: perpendicular to the luma gradient (v grows upward here).
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNE + lSE) - (lNW + lSW));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * 0.125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * t;
+    vec3 inner = 0.5 * (At(vUV + dir * (1.0 / 3.0 - 0.5)) + At(vUV + dir * (2.0 / 3.0 - 0.5)));
+    vec3 outer = inner * 0.5 + 0.25 * (At(vUV - dir * 0.5) + At(vUV + dir * 0.5));
+    float lOuter = Luma(outer);
+    fe_FragColor = vec4((lOuter < lMin || lOuter > lMax) ? inner : outer, centre.a);
+}
+#endif

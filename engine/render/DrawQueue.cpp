@@ -1,0 +1,53 @@
+#include "engine/render/DrawQueue.h"
+
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace fe {
+
+std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask mask, QueueRange queues,
+                                         SortCriteria sort) {
+    std::vector<DrawItem> items;
+    for (Renderer* r : data.visibleRenderers) {
+        if (!mask.Contains(r->Layer())) continue;
+        const Mesh* mesh = r->RenderMesh();
+        const auto& materials = r->SharedMaterials();
+        if (!mesh || materials.empty()) continue;
+        glm::mat4 model = r->LocalToWorld();
+        float distance = glm::length(glm::vec3(r->WorldBoundingSphere()) - data.cameraPosition);
+        for (std::size_t s = 0; s < mesh->SubMeshes().size(); ++s) {
+            Material* material = materials[std::min(s, materials.size() - 1)].get();
+            if (!material) continue;
+            bool transparent = material->state.IsTransparent();
+            if ((queues == QueueRange::Opaque && transparent) ||
+                (queues == QueueRange::Transparent && !transparent))
+                continue;
+            items.push_back({r, mesh, static_cast<int>(s), material, model, distance});
+        }
+    }
+    auto byQueue = [](const DrawItem& a, const DrawItem& b) {
+        return a.material->state.queue < b.material->state.queue;
+    };
+    if (sort == SortCriteria::CommonTransparent) {
+        std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+            if (a.material->state.queue != b.material->state.queue) return byQueue(a, b);
+            if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                return a.renderer->sortingOrder < b.renderer->sortingOrder;
+            return a.distance > b.distance;
+        });
+    } else {
+        // Fewest state changes first (shader, then material), then front to back in coarse steps.
+        std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+            if (a.material->state.queue != b.material->state.queue) return byQueue(a, b);
+            if (a.material->state.IsTransparent()) return a.distance > b.distance;
+            if (a.material->GetShader() != b.material->GetShader())
+                return a.material->GetShader() < b.material->GetShader();
+            if (a.material != b.material) return a.material < b.material;
+            return a.distance < b.distance;
+        });
+    }
+    return items;
+}
+
+} // namespace fe

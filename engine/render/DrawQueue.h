@@ -1,0 +1,31 @@
+#pragma once
+// Turns "draw the renderers of this mask and queue range" into an ordered list of mesh/material draws.
+// Shared by every backend so the GL image and the recorded sequence agree.
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderingData.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <vector>
+
+namespace fe {
+
+class Renderer;
+
+struct DrawItem {
+    Renderer* renderer;
+    const Mesh* mesh;
+    int subMesh;
+    Material* material;
+    glm::mat4 model;
+    float distance; // camera to the renderer's bounds centre
+};
+
+class DrawQueue {
+public:
+    static std::vector<DrawItem> Collect(const RenderingData& data, LayerMask mask, QueueRange queues,
+                                         SortCriteria sort);
+};
+
+} // namespace fe

@@ -1,0 +1,137 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace fe {
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// Sphere against the six frustum planes of a view-projection matrix.
+bool InFrustum(const glm::mat4& vp, const glm::vec4& sphere) {
+    glm::mat4 m = glm::transpose(vp);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const auto& p : planes) {
+        float len = glm::length(glm::vec3(p));
+        if (len <= 0.0f) continue;
+        if ((glm::dot(glm::vec3(p), glm::vec3(sphere)) + p.w) / len < -sphere.w) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(World& world) : world_(world) {
+    hook_ = world_.AddFrameHook(FramePhase::Render, [this](float) { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    world_.RemoveFrameHook(hook_);
+}
+
+glm::ivec2 RenderSystem::ScreenSizeOf(World& world) {
+    return glm::ivec2(world.Service<Input>().ScreenSize());
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+}
+
+void RenderSystem::Add(Camera* camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderSystem::Remove(Camera* camera) {
+    std::erase(cameras_, camera);
+}
+void RenderSystem::Add(Renderer* renderer) {
+    AddOnce(renderers_, renderer);
+}
+void RenderSystem::Remove(Renderer* renderer) {
+    std::erase(renderers_, renderer);
+}
+void RenderSystem::Add(DirectionalLight* light) {
+    AddOnce(lights_, light);
+}
+void RenderSystem::Remove(DirectionalLight* light) {
+    std::erase(lights_, light);
+}
+
+void RenderSystem::RequestCapture(Camera* camera, CaptureCallback done) {
+    captures_.push_back({camera, std::move(done)});
+}
+
+RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
+    RenderingData data;
+    data.camera = camera;
+    glm::ivec2 size = camera->PixelSize();
+    data.cameraTargetDescriptor = {std::max(size.x, 1), std::max(size.y, 1), TextureFormat::RGBA8, 24,
+                                   FilterMode::Bilinear};
+    data.view = camera->ViewMatrix();
+    data.projection = camera->ProjectionMatrix();
+    data.viewProjection = data.projection * data.view;
+    data.cameraPosition = camera->transform()->Position();
+    data.clearColor = camera->backgroundColor;
+    data.clearColorBuffer = camera->clearFlags == CameraClearFlags::SolidColor;
+    data.clearDepthBuffer = camera->clearFlags != CameraClearFlags::Nothing;
+    for (Renderer* r : renderers_)
+        if (camera->cullingMask.Contains(r->Layer()) &&
+            InFrustum(data.viewProjection, r->WorldBoundingSphere()))
+            data.visibleRenderers.push_back(r);
+    data.lighting.ambientSky = ambientSkyColor;
+    data.lighting.ambientGround = ambientGroundColor;
+    if (!lights_.empty()) {
+        data.lighting.towardsLight = lights_.front()->TowardsLight();
+        data.lighting.lightColor = lights_.front()->color * lights_.front()->intensity;
+    } else {
+        data.lighting.lightColor = glm::vec3(0.0f);
+    }
+    data.depthTexture = pipeline.supportsCameraDepthTexture;
+    data.antialiasing = pipeline.antialiasing;
+    data.time = static_cast<float>(world_.GetClock().time);
+    return data;
+}
+
+void RenderSystem::RenderFrame() {
+    if (!backend_) return;
+    glm::ivec2 screen = ScreenSize();
+    backend_->BeginFrame(screen);
+    backend_->PollCaptures();
+    for (Renderer* r : renderers_)
+        r->PrepareForRender();
+
+    auto cameras = cameras_;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    auto captures = std::move(captures_);
+    captures_.clear();
+    for (Camera* camera : cameras) {
+        std::vector<CaptureCallback> mine;
+        for (auto& c : captures)
+            if (c.camera.Get() == camera) mine.push_back(std::move(c.done));
+        renderer_.Render(*backend_, BuildRenderingData(camera), mine);
+    }
+    // Captures whose camera is gone are dropped; their callers see nothing, as for a destroyed camera.
+
+    OverlayDrawList list;
+    world_.Service<OverlayRegistry>().Build(list, glm::vec2(screen));
+    backend_->DrawOverlay(list, screen);
+    backend_->EndFrame();
+}
+
+std::vector<std::uint8_t> RenderSystem::ReadScreen() {
+    if (!backend_) return {};
+    return backend_->ReadScreen(ScreenSize());
+}
+
+} // namespace fe

@@ -1,0 +1,41 @@
+#pragma once
+// What the renderer knows about the camera it is drawing this frame: matrices, the camera target's
+// descriptor, the renderers the camera sees, lighting and pipeline options. Passes read it.
+
+#include "engine/render/RenderTarget.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace fe {
+
+class Camera;
+class Renderer;
+
+struct LightingData {
+    glm::vec3 towardsLight{0.3f, 0.8f, 0.5f};
+    glm::vec3 lightColor{1.0f};
+    glm::vec3 ambientSky{0.55f, 0.55f, 0.6f};
+    glm::vec3 ambientGround{0.35f, 0.3f, 0.3f};
+};
+
+struct RenderingData {
+    Camera* camera = nullptr;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    // Screen (or target texture) size, RGBA8, 24-bit depth.
+    RenderTextureDescriptor cameraTargetDescriptor;
+    glm::vec4 clearColor{0.0f};
+    bool clearColorBuffer = true;
+    bool clearDepthBuffer = true;
+    std::vector<Renderer*> visibleRenderers; // culled by the camera's mask and view
+    LightingData lighting;
+    bool depthTexture = false;
+    bool antialiasing = false;
+    float time = 0.0f;
+};
+
+} // namespace fe

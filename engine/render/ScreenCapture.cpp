@@ -1,0 +1,29 @@
+#include "engine/render/ScreenCapture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace fe {
+
+void ScreenCapture::CaptureScreenAsTexture(std::function<void(std::shared_ptr<Texture>)> done) {
+    Camera* source = camera ? camera.Get() : Camera::Main();
+    if (!source) {
+        Log::Error("screen capture: no camera to capture");
+        return;
+    }
+    Ref<ScreenCapture> self(this);
+    gameObject()->GetWorld().Service<RenderSystem>().RequestCapture(
+        source, [self, done = std::move(done)](std::shared_ptr<Texture> texture) {
+            if (self && done) done(std::move(texture));
+        });
+}
+
+void ScreenCapture::CaptureScreenAsSprite(std::function<void(std::shared_ptr<Sprite>)> done) {
+    CaptureScreenAsTexture([done = std::move(done)](std::shared_ptr<Texture> texture) {
+        if (done) done(Sprite::Create(std::move(texture), glm::vec2(0.5f)));
+    });
+}
+
+} // namespace fe

@@ -1,0 +1,33 @@
+#pragma once
+// Captures what a camera sees at screen size, as a texture (with CPU pixels, ready to crop or encode)
+// or a sprite of the whole texture. The image is rendered in this frame's render phase and handed to
+// the callback on the main thread in a later frame; a callback whose capture component died is skipped.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <memory>
+
+namespace fe {
+
+class ScreenCapture : public Component {
+public:
+    // RenderOnUpdate: the camera's view is rendered into a screen-sized image during the next frame.
+    enum class CaptureMode { RenderOnUpdate };
+
+    Ref<Camera> camera; // null: the main camera
+
+    void SetCaptureMode(CaptureMode mode) { mode_ = mode; }
+    CaptureMode GetCaptureMode() const { return mode_; }
+
+    void CaptureScreenAsTexture(std::function<void(std::shared_ptr<Texture>)> done);
+    void CaptureScreenAsSprite(std::function<void(std::shared_ptr<Sprite>)> done);
+
+private:
+    CaptureMode mode_ = CaptureMode::RenderOnUpdate;
+};
+
+} // namespace fe

@@ -1,0 +1,40 @@
+#pragma once
+// The OpenGL 3.3 core backend: executes command buffers for real. Each camera draws into an
+// off-screen colour + depth target (so passes can read the camera image), which is copied to the
+// screen or the camera's target texture at the end; captures read back through pixel-buffer objects
+// so the frame never waits for the GPU. Needs a current GL context (SdlWindow makes one).
+
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+
+namespace fe::gl {
+
+class GlBackend : public RenderBackend {
+public:
+    // Throws std::runtime_error when the current context is not OpenGL 3.3 or newer.
+    GlBackend();
+    ~GlBackend() override;
+
+    void BeginFrame(glm::ivec2 screenSize) override;
+    void PollCaptures() override;
+    void BeginCamera(const RenderingData& data) override;
+    void Execute(const CommandBuffer& cmd, const RenderingData& data) override;
+    void CaptureCamera(const RenderingData& data, CaptureCallback done) override;
+    void EndCamera(const RenderingData& data) override;
+    void DrawOverlay(const OverlayDrawList& list, glm::ivec2 screenSize) override;
+    void EndFrame() override;
+    std::vector<std::uint8_t> ReadScreen(glm::ivec2 size) override;
+
+    // Waits until the GPU has finished everything queued (benchmarks time whole frames).
+    void Finish();
+    // Draw calls and program switches of the last frame (benchmarks, batching checks).
+    int DrawCalls() const;
+    int ProgramSwitches() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace fe::gl
