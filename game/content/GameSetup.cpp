@@ -8,6 +8,8 @@
 #include "game/content/ShopScene.h"
 #include "game/core/LevelDataFile.h"
 
+#include "engine/ui/SpriteLibrary.h"
+
 #include <stdexcept>
 
 namespace frostova {
@@ -24,6 +26,7 @@ void SetupGame(fe::World& world, const GameOptions& options) {
     std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
     auto master = LevelDataFile::Load(LevelDataFile::PathIn(assets));
     world.Service<GameContent>().masterData = master;
+    world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
     ModelPrefabs::Register(world, *master);
 
     fe::SceneManager& scenes = world.Scenes();

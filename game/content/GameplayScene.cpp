@@ -3,11 +3,14 @@
 #include "game/content/BuildIndex.h"
 #include "game/content/GameContent.h"
 #include "game/content/StandIn.h"
+#include "game/content/UiParts.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneLoader.h"
+
+#include "engine/core/GameObject.h"
 
 namespace frostova {
 
@@ -21,30 +24,48 @@ void GameplayScene::Build(fe::World& world) {
     auto* hub = hubObject->AddComponent<GameFlowManager>();
     hub->cakeHolder = world.CreateObject("CakeHolder")->transform();
 
+    fe::RectTransform* canvas = UiParts::MakeCanvas(world, "GameplayCanvas", 0);
+
     // The reference panel takes the order thumbnail out of the common scene's holder.
-    fe::GameObject* reference = world.CreateObject("ReferencePanel");
-    auto* panel = reference->AddComponent<StandIn>();
-    fe::Ref<fe::Transform> panelTransform = reference->transform();
-    panel->onStart = [panelTransform] {
+    fe::RectTransform* reference =
+        UiParts::MakeRect(world, "ReferencePanel", canvas, {0.0f, 1.0f}, {160.0f, -420.0f}, {220.0f, 220.0f});
+    auto* panel = reference->gameObject()->AddComponent<StandIn>();
+    fe::Ref<fe::RectTransform> panelRect = reference;
+    panel->onStart = [panelRect] {
         CommonStuff* common = CommonStuff::instance;
         if (!common) return;
         common->DisableThumbnailHolder();
-        if (common->thumbnailRect && panelTransform)
-            common->thumbnailRect->SetParent(panelTransform.Get(), false);
+        fe::RectTransform* thumbnail = common->thumbnailRect;
+        if (!thumbnail || !panelRect) return;
+        thumbnail->SetParent(panelRect.Get(), false);
+        thumbnail->SetAnchoredPosition(glm::vec2(0.0f));
+        thumbnail->SetLocalScale(glm::vec3(1.0f));
     };
 
     fe::Ref<GameFlowManager> hubRef = hub;
-    world.CreateObject("StartButton")->AddComponent<StandIn>()->onPress = [hubRef] {
+    fe::Button* start = UiParts::MakeTextButton(world, "StartButton", canvas, "Start", {0.5f, 0.0f},
+                                                {0.0f, 320.0f}, {520.0f, 180.0f});
+    fe::Button* next = UiParts::MakeTextButton(world, "NextButton", canvas, "Next", {0.5f, 0.0f},
+                                               {0.0f, 320.0f}, {520.0f, 180.0f});
+    next->gameObject()->SetActive(false);
+    fe::Ref<fe::GameObject> startObject = start->gameObject(), nextObject = next->gameObject();
+
+    start->onClick.Subscribe([hubRef, startObject, nextObject] {
         if (GameManager::instance) GameManager::instance->OnGameStart();
+        // Until the decorating screens exist, the level is over as soon as it starts.
+        if (startObject) startObject->SetActive(false);
+        if (nextObject) nextObject->SetActive(true);
         if (!hubRef) return;
         hubRef->OnGameStartEvent.Raise();
         hubRef->OnStickerSelectEvent.Raise();
-    };
-    world.CreateObject("NextButton")->AddComponent<StandIn>()->onPress = [] {
+    });
+    fe::Ref<fe::Button> nextRef = next;
+    next->onClick.Subscribe([nextRef] {
+        nextRef->SetInteractable(false);
         if (GameManager::instance) GameManager::instance->OnGameComplete();
         CommonStuff* common = CommonStuff::instance;
         if (common) common->LoadScene(common->ShopScene, common->GameplayScene);
-    };
+    });
 }
 
 } // namespace frostova

@@ -3,9 +3,12 @@
 #include "game/content/BuildIndex.h"
 #include "game/content/GameContent.h"
 #include "game/content/StandIn.h"
+#include "game/content/UiParts.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
+
+#include "engine/core/GameObject.h"
 
 namespace frostova {
 
@@ -21,17 +24,26 @@ void ShopScene::Build(fe::World& world) {
         CommonStuff::instance->ToggleTopHolder(true, true);
     };
 
-    fe::Ref<fe::Transform> thumbnail = world.CreateObject("OrderThumbnail")->transform();
-    auto* start = world.CreateObject("StartButton")->AddComponent<StandIn>();
-    start->onPress = [thumbnail] {
+    fe::RectTransform* canvas = UiParts::MakeCanvas(world, "ShopCanvas", 0);
+    fe::RectTransform* thumbnail =
+        UiParts::MakeRect(world, "OrderThumbnail", canvas, {0.5f, 0.5f}, {0.0f, 380.0f}, {220.0f, 220.0f});
+    UiParts::MakeImage(thumbnail, "panel")->SetRaycastTarget(false);
+
+    fe::Button* start = UiParts::MakeTextButton(world, "StartButton", canvas, "Start", {0.5f, 0.0f},
+                                                {0.0f, 320.0f}, {520.0f, 180.0f});
+    fe::Ref<fe::RectTransform> thumbnailRef = thumbnail;
+    fe::Ref<fe::Button> startRef = start;
+    start->onClick.Subscribe([thumbnailRef, startRef] {
         CommonStuff* common = CommonStuff::instance;
-        if (!common) return;
+        if (!common || !thumbnailRef) return;
+        // One trip per order: a second tap during the flight would start a second scene switch.
+        startRef->SetInteractable(false);
         common->TogglePostProcessing(true);
         common->FadeIn({}, 0.5f);
-        common->SetThumbnail(thumbnail, [common] {
-            if (CommonStuff::instance) common->LoadScene(common->GameplayScene, common->ShopScene);
+        common->SetThumbnail(thumbnailRef, [] {
+            if (CommonStuff* c = CommonStuff::instance) c->LoadScene(c->GameplayScene, c->ShopScene);
         });
-    };
+    });
 }
 
 } // namespace frostova

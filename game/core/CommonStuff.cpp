@@ -3,10 +3,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/RendererSwitches.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-
-#include <algorithm>
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
 
 namespace frostova {
 
@@ -25,34 +24,23 @@ void CommonStuff::Start() {
     if (!GameManager::instance) LoadScene(ShopScene, -1);
     StartRoutine(_ToggleMetaballRendering(false, 0.0f));
     TogglePostProcessing(false);
-    if (thumbnailHolder) thumbnailHolder->SetActive(false);
+    ShowThumbnailHolder(false);
 }
 
 // --- fade panel
 
 void CommonStuff::FadeOut() {
-    FadeTo(0.0f, 0.5f);
+    if (fadeCanvasGroup) fe::TweenAlpha(fadeCanvasGroup.Get(), 0.0f, 0.5f);
 }
 
 void CommonStuff::FadeIn(std::function<void()> OnComplete, float duration) {
-    FadeTo(1.0f, duration, std::move(OnComplete));
-}
-
-void CommonStuff::FadeTo(float alpha, float duration, std::function<void()> OnComplete) {
-    StartRoutine(_Fade(alpha, duration, std::move(OnComplete)));
-}
-
-fe::Routine CommonStuff::_Fade(float to, float duration, std::function<void()> OnComplete) {
-    // Linear for now; the panel's canvas-group animation replaces this with the UI.
-    float from = fadeAlpha_;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        co_await fe::NextFrame();
-        elapsed += fe::Time::DeltaTime();
-        fadeAlpha_ = from + (to - from) * std::min(1.0f, elapsed / duration);
+    if (!fadeCanvasGroup) {
+        // No panel to cover with: the screen counts as covered at once.
+        if (OnComplete) OnComplete();
+        return;
     }
-    fadeAlpha_ = to;
-    if (OnComplete) OnComplete();
+    fe::Tween fade = fe::TweenAlpha(fadeCanvasGroup.Get(), 1.0f, duration);
+    if (OnComplete) fade.OnComplete(std::move(OnComplete));
 }
 
 // --- scene switch
@@ -82,25 +70,24 @@ fe::Routine CommonStuff::_LoadScene(int SceneToLoad, int SceneToUnload) {
 
 // --- order thumbnail
 
-void CommonStuff::SetThumbnail(fe::Transform* holder, std::function<void()> OnComplete) {
-    if (thumbnailHolder) thumbnailHolder->SetActive(true);
+void CommonStuff::SetThumbnail(fe::RectTransform* holder, std::function<void()> OnComplete) {
+    if (thumbnailCG) thumbnailCG->SetAlpha(0.0f);
+    ShowThumbnailHolder(true);
     thumbnailRect = holder;
-    if (holder && thumbnailHolder) holder->SetParent(thumbnailHolder->transform(), true);
-    StartRoutine(_SetThumbnail(holder, std::move(OnComplete)));
-}
-
-fe::Routine CommonStuff::_SetThumbnail(fe::Ref<fe::Transform> holder, std::function<void()> OnComplete) {
-    // The flight's animation joins with the UI; its timing and end state are kept here.
-    co_await fe::Wait(0.6f);
-    if (holder) {
-        holder->SetLocalPosition(glm::vec3(0.0f));
-        holder->SetLocalScale(glm::vec3(3.0f));
-    }
-    if (OnComplete) OnComplete();
+    if (!holder) return;
+    if (thumbnailHolder) holder->SetParent(thumbnailHolder.Get(), true);
+    if (thumbnailCG) fe::TweenAlpha(thumbnailCG.Get(), 1.0f, 0.3f);
+    fe::TweenLocalMove(holder, glm::vec3(0.0f), 0.3f).SetEase(fe::Ease::OutQuad);
+    fe::Tween grow = fe::TweenScale(holder, 3.0f, 0.6f).SetEase(fe::Ease::OutBack);
+    if (OnComplete) grow.OnComplete(std::move(OnComplete));
 }
 
 void CommonStuff::DisableThumbnailHolder() {
-    if (thumbnailHolder) thumbnailHolder->SetActive(false);
+    ShowThumbnailHolder(false);
+}
+
+void CommonStuff::ShowThumbnailHolder(bool show) {
+    if (thumbnailHolder) thumbnailHolder->gameObject()->SetActive(show);
 }
 
 // --- renderer switches

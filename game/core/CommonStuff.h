@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 
@@ -19,21 +22,21 @@ public:
     int CommonScene = 0;
     int ShopScene = 1;
     int GameplayScene = 2;
+    fe::Ref<fe::CanvasGroup> fadeCanvasGroup; // alpha 1 is fully covered
+    fe::Ref<fe::Image> fadeImage;
     fe::Ref<fe::GameObject> galleryButton;
     fe::Ref<fe::GameObject> topHolder;
-    fe::Ref<fe::GameObject> thumbnailHolder;
-    fe::Ref<fe::Transform> thumbnailRect;
-
-    // The fade panel's alpha, 1 fully covered (the panel's canvas group follows it).
-    float FadeAlpha() const { return fadeAlpha_; }
+    fe::Ref<fe::Image> titleLogoImg;             // laid out only; nothing drives it
+    fe::Ref<fe::CanvasGroup> loadingCanvasGroup; // laid out only; nothing drives it
+    fe::Ref<fe::Transform> thumbnailHolder;
+    fe::Ref<fe::CanvasGroup> thumbnailCG;
+    fe::Ref<fe::RectTransform> thumbnailRect; // the order thumbnail being carried
 
     void FadeOut();
     void FadeIn(std::function<void()> OnComplete, float duration);
-    // Fades the panel to `alpha`; the gameplay environment uses it to open the screen.
-    void FadeTo(float alpha, float duration, std::function<void()> OnComplete = {});
     // Build indices; a negative index means none.
     void LoadScene(int SceneToLoad, int SceneToUnload);
-    void SetThumbnail(fe::Transform* holder, std::function<void()> OnComplete);
+    void SetThumbnail(fe::RectTransform* holder, std::function<void()> OnComplete);
     void DisableThumbnailHolder();
     void ToggleMetaballRendering(bool state, float delay);
     void TogglePostProcessing(bool state);
@@ -48,10 +51,7 @@ protected:
     void Start() override;
 
 private:
-    fe::Routine _Fade(float to, float duration, std::function<void()> OnComplete);
-    fe::Routine _SetThumbnail(fe::Ref<fe::Transform> holder, std::function<void()> OnComplete);
-
-    float fadeAlpha_ = 1.0f;
+    void ShowThumbnailHolder(bool show);
 };
 
 } // namespace frostova

@@ -3,6 +3,8 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameManager.h"
 
+#include "engine/tween/UiTweens.h"
+
 namespace frostova {
 
 fe::Ref<LevelManager> LevelManager::instance;
@@ -17,7 +19,9 @@ void LevelManager::Start() {
         appliedMaterial_ = GameManager::GetCurrentLevelData().BackgroundMaterial;
         if (environmentMeshRenderer) environmentMeshRenderer(appliedMaterial_);
     }
-    if (CommonStuff::instance) CommonStuff::instance->FadeTo(0.0f, 0.5f);
+    // Opens the screen straight on the common fade panel.
+    CommonStuff* common = CommonStuff::instance;
+    if (common && common->fadeCanvasGroup) fe::TweenAlpha(common->fadeCanvasGroup.Get(), 0.0f, 0.5f);
 }
 
 } // namespace frostova

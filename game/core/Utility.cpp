@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Haptics.h"
 
 namespace frostova {
 
@@ -14,6 +15,44 @@ void Utility::Awake() {
     }
     instance = this;
 }
+
+// --- tweens
+
+void Utility::KillTween(fe::Tween tween, bool complete) {
+    KillHandle(tween, complete);
+}
+
+void Utility::KillTween(fe::Sequence sequence, bool complete) {
+    KillHandle(sequence, complete);
+}
+
+void Utility::KillHandle(fe::TweenHandle& handle, bool complete) {
+    if (handle.IsActive()) handle.Kill(complete);
+}
+
+// --- haptic bursts
+
+void Utility::HapticMultiple(float vibCount, float duration, fe::HapticKind hapticType) {
+    StopMultipleHaptic();
+    multipleHapticRoutine = StartRoutine(_HapticMultiple(vibCount, duration, hapticType));
+}
+
+void Utility::StopMultipleHaptic() {
+    StopRoutine(multipleHapticRoutine);
+    gameObject()->GetWorld().Service<fe::Haptics>().StopAll();
+}
+
+fe::Routine Utility::_HapticMultiple(float vibCount, float duration, fe::HapticKind hapticType) {
+    fe::Haptics& haptics = gameObject()->GetWorld().Service<fe::Haptics>();
+    float interval = duration / vibCount;
+    // Compared as floats: a fractional count plays one more pulse.
+    for (float i = 0.0f; i < vibCount; i += 1.0f) {
+        haptics.Play(hapticType);
+        co_await fe::Wait(interval);
+    }
+}
+
+// --- number text
 
 std::string Utility::FormatN0(std::int64_t value) {
     // Built on the unsigned magnitude so the lowest 64-bit value formats too.

@@ -1,12 +1,16 @@
 #pragma once
-// Shared routines of the common scene that outlive the scene that asked for them. The counting
-// routine shows a number rising in a text label frame by frame; its label may be any component with
-// SetText(std::string), and a label destroyed mid-count is simply no longer written.
+// Shared routines of the common scene that outlive the scene that asked for them: bursts of haptic
+// pulses (one at a time), a number counted up in a text label frame by frame, and safe tween kills.
+// The counting label may be any component with SetText(std::string); one destroyed mid-count is
+// simply no longer written.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HapticKind.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +22,16 @@ namespace frostova {
 class Utility : public fe::Component {
 public:
     static fe::Ref<Utility> instance;
+
+    fe::RoutineHandle multipleHapticRoutine;
+
+    // Stops the tween if it is still running; with `complete` it first jumps to its end state.
+    static void KillTween(fe::Tween tween, bool complete);
+    static void KillTween(fe::Sequence sequence, bool complete);
+
+    // `vibCount` pulses spread over `duration` seconds, the first at once; replaces a running burst.
+    void HapticMultiple(float vibCount, float duration, fe::HapticKind hapticType);
+    void StopMultipleHaptic();
 
     // "N0": thousands grouped, no decimals (1234567 -> "1,234,567").
     static std::string FormatN0(std::int64_t value);
@@ -63,6 +77,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    fe::Routine _HapticMultiple(float vibCount, float duration, fe::HapticKind hapticType);
+    static void KillHandle(fe::TweenHandle& handle, bool complete);
 };
 
 } // namespace frostova

@@ -1,6 +1,5 @@
 #include "game/content/GameSetup.h"
 #include "game/content/BuildIndex.h"
-#include "game/content/StandIn.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
@@ -10,9 +9,11 @@
 #include "game/decorating/CakeEntity.h"
 #include "game/services/AnalyticsManager.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,21 @@ struct GameFixture : ::testing::Test {
         return indices;
     }
     int Active() { return world.Scenes().GetActiveScene()->BuildIndex(); }
-    StandIn* Button(int scene, const std::string& name) {
+    fe::Button* FindButton(int scene, const std::string& name) {
         for (fe::GameObject* root : world.RootObjects(world.Scenes().GetSceneByBuildIndex(scene)))
-            if (root->Name() == name) return root->GetComponent<StandIn>();
+            for (fe::Button* button : root->GetComponentsInChildren<fe::Button>())
+                if (button->gameObject()->Name() == name) return button;
         return nullptr;
+    }
+    // A tap at the button's centre on screen, as the player would make it.
+    void Click(int scene, const std::string& name) {
+        fe::Button* button = FindButton(scene, name);
+        ASSERT_TRUE(button) << name << " is not shown in scene " << scene;
+        glm::vec2 at = static_cast<fe::RectTransform*>(button->transform())->WorldRect().Center();
+        auto& input = world.Service<fe::Input>();
+        input.Push({fe::PointerEvent::Kind::Down, 0, at});
+        input.Push({fe::PointerEvent::Kind::Up, 0, at});
+        world.Step(0.02f);
     }
 };
 
@@ -63,7 +75,8 @@ TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
         EXPECT_EQ(loaded, c.loaded) << c.scene;
         EXPECT_EQ(fresh.Scenes().GetActiveScene()->BuildIndex(), c.active) << c.scene;
         EXPECT_TRUE(CommonStuff::instance && GameManager::instance) << c.scene;
-        EXPECT_EQ(CommonStuff::instance->FadeAlpha(), 0.0f) << c.scene << ": the scene opened the fade";
+        EXPECT_EQ(CommonStuff::instance->fadeCanvasGroup->Alpha(), 0.0f)
+            << c.scene << ": the scene opened the fade";
     }
 }
 
@@ -86,17 +99,17 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
     std::size_t objectsInShop = world.ObjectCount();
 
     for (int round = 0; round < 2; ++round) {
-        Button(BuildIndex::Shop, "StartButton")->Press();
+        Click(BuildIndex::Shop, "StartButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Gameplay})) << "round " << round;
         EXPECT_EQ(Active(), BuildIndex::Gameplay);
         EXPECT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
         EXPECT_EQ(GameManager::instance, manager) << "the gameplay scene's copy destroyed itself";
-        EXPECT_FALSE(CommonStuff::instance->thumbnailHolder->ActiveSelf());
+        EXPECT_FALSE(CommonStuff::instance->thumbnailHolder->gameObject()->ActiveSelf());
 
         AnalyticsManager::Instance->sent.clear();
-        Button(BuildIndex::Gameplay, "StartButton")->Press();
-        Button(BuildIndex::Gameplay, "NextButton")->Press();
+        Click(BuildIndex::Gameplay, "StartButton");
+        Click(BuildIndex::Gameplay, "NextButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
         EXPECT_EQ(Active(), BuildIndex::Shop);

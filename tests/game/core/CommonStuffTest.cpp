@@ -3,6 +3,8 @@
 #include "game/core/RendererSwitches.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,8 @@ struct SceneMarker : fe::Component {
         log->push_back(name + ".Awake" + (scenes.GetSceneByBuildIndex(1) ? " (shop loaded)" : ""));
     }
     void OnDestroy() override {
-        float fade = CommonStuff::instance ? CommonStuff::instance->FadeAlpha() : -1.0f;
+        CommonStuff* common = CommonStuff::instance;
+        float fade = common ? common->fadeCanvasGroup->Alpha() : -1.0f;
         log->push_back(name + ".OnDestroy" + (fade == 1.0f ? " (covered)" : " (visible)"));
     }
 };
@@ -29,14 +32,20 @@ struct CommonFixture : ::testing::Test {
     fe::World world;
     fe::GameObject* topHolder = nullptr;
     fe::GameObject* thumbnailHolder = nullptr;
+    fe::CanvasGroup* fade = nullptr;
+    fe::CanvasGroup* thumbnailGroup = nullptr;
 
     void SetUp() override {
         world.Scenes().Register(0, "Common", [this](fe::Scene&) {
             topHolder = world.CreateObject("TopHolder");
-            thumbnailHolder = world.CreateObject("ThumbnailHolder");
+            fade = world.CreateObject<fe::RectTransform>("FadePanel")->AddComponent<fe::CanvasGroup>();
+            thumbnailHolder = world.CreateObject<fe::RectTransform>("ThumbnailHolder");
+            thumbnailGroup = thumbnailHolder->AddComponent<fe::CanvasGroup>();
             auto* common = world.CreateObject("CommonStuff")->AddComponent<CommonStuff>();
             common->topHolder = topHolder;
-            common->thumbnailHolder = thumbnailHolder;
+            common->fadeCanvasGroup = fade;
+            common->thumbnailHolder = thumbnailHolder->transform();
+            common->thumbnailCG = thumbnailGroup;
         });
         for (int index : {1, 2}) {
             world.Scenes().Register(index, "Scene" + std::to_string(index), [this, index](fe::Scene&) {
@@ -86,7 +95,7 @@ TEST_F(CommonFixture, SwitchUnloadsTheOldSceneCompletelyBeforeLoadingTheNew) {
                                              "2b.Awake"}));
     EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 2);
     EXPECT_EQ(world.Scenes().SceneCount(), 2);
-    EXPECT_EQ(Common().FadeAlpha(), 1.0f) << "the new scene opens the fade itself";
+    EXPECT_EQ(fade->Alpha(), 1.0f) << "the new scene opens the fade itself";
 }
 
 TEST_F(CommonFixture, SecondCommonStuffDestroysItself) {
@@ -141,24 +150,59 @@ TEST_F(CommonFixture, PostProcessingAndTopBarSwitchAtOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"1off", "1on", "0off"}));
 }
 
-TEST_F(CommonFixture, ThumbnailEndsAtTheHoldersCentreAtScaleThreeThenCallsBack) {
+TEST_F(CommonFixture, FadesTheCanvasGroupOverTheirDurationsAndCallBackWhenCovered) {
     world.CreateObject("GameManager")->AddComponent<GameManager>();
     world.Scenes().LoadScene(0);
     world.Step(0.02f);
-    fe::Transform* thumbnail = world.CreateObject("Thumbnail")->transform();
+    struct Case {
+        bool in;
+        float duration;
+        int frames;
+    };
+    for (Case c : {Case{false, 0.5f, 25}, Case{true, 0.3f, 15}, Case{true, 1.0f, 50}}) {
+        float from = c.in ? 0.0f : 1.0f, to = c.in ? 1.0f : 0.0f;
+        fade->SetAlpha(from);
+        int calls = 0;
+        if (c.in)
+            Common().FadeIn([&] { ++calls; }, c.duration);
+        else
+            Common().FadeOut();
+        StepFor(0.02f * (c.frames - 1));
+        EXPECT_NE(fade->Alpha(), to) << c.duration;
+        EXPECT_NE(fade->Alpha(), from) << c.duration;
+        EXPECT_EQ(calls, 0) << c.duration;
+        world.Step(0.02f);
+        EXPECT_EQ(fade->Alpha(), to) << c.duration;
+        EXPECT_EQ(calls, c.in ? 1 : 0) << c.duration;
+    }
+}
+
+TEST_F(CommonFixture, ThumbnailFliesToTheHoldersCentreAtScaleThreeThenCallsBack) {
+    world.CreateObject("GameManager")->AddComponent<GameManager>();
+    world.Scenes().LoadScene(0);
+    world.Step(0.02f);
+    auto* thumbnail =
+        static_cast<fe::RectTransform*>(world.CreateObject<fe::RectTransform>("Thumbnail")->transform());
     thumbnail->SetPosition({4, 5, 0});
     bool done = false;
     Common().SetThumbnail(thumbnail, [&] { done = true; });
     EXPECT_TRUE(thumbnailHolder->ActiveSelf());
+    EXPECT_EQ(thumbnailGroup->Alpha(), 0.0f);
     EXPECT_EQ(thumbnail->Parent(), thumbnailHolder->transform());
     EXPECT_EQ(thumbnail->Position(), glm::vec3(4, 5, 0)) << "re-parented where it was";
     EXPECT_EQ(Common().thumbnailRect.Get(), thumbnail);
-    StepFor(0.58f);
+
+    StepFor(0.3f);
+    EXPECT_EQ(thumbnailGroup->Alpha(), 1.0f);
+    EXPECT_EQ(thumbnail->LocalPosition(), glm::vec3(0.0f)) << "at the centre after 0.3 s";
+    EXPECT_GT(thumbnail->LocalScale().x, 1.0f);
+    EXPECT_FALSE(done);
+    StepFor(0.28f);
     EXPECT_FALSE(done);
     StepFor(0.02f);
     EXPECT_TRUE(done);
-    EXPECT_EQ(thumbnail->LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(thumbnail->LocalScale(), glm::vec3(3.0f));
+    EXPECT_EQ(thumbnail->LocalPosition(), glm::vec3(0.0f));
     Common().DisableThumbnailHolder();
     EXPECT_FALSE(thumbnailHolder->ActiveSelf());
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,125 @@ TEST(UtilityInstance, SecondUtilityDestroysItsObject) {
     world.Step(0.02f);
     EXPECT_FALSE(second);
     EXPECT_EQ(Utility::instance.Get(), first);
+}
+
+} // namespace
+
+namespace {
+
+// --- haptic bursts
+
+struct HapticFixture : ::testing::Test {
+    fe::World world;
+    Utility* utility = world.CreateObject("Utility")->AddComponent<Utility>();
+    fe::RecordingHaptics& haptics =
+        world.Service<fe::Haptics>().Install(std::make_unique<fe::RecordingHaptics>());
+
+    void StepFor(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i)
+            world.Step(0.02f);
+    }
+    bool BurstRunning() { return world.Routines().IsRunning(utility->multipleHapticRoutine); }
+    std::vector<double> Times(double from) const {
+        std::vector<double> times;
+        for (auto& pulse : haptics.pulses)
+            times.push_back(pulse.time - from);
+        return times;
+    }
+};
+
+TEST_F(HapticFixture, BurstSpreadsItsPulsesOverTheDurationStartingAtOnce) {
+    struct Case {
+        float count, duration;
+        std::vector<double> times;
+        float endsAfter; // the routine's last wait ends here
+    };
+    for (const Case& c : {Case{2.0f, 0.6f, {0.0, 0.3}, 0.6f}, Case{4.0f, 0.8f, {0.0, 0.2, 0.4, 0.6}, 0.8f},
+                          Case{2.5f, 1.0f, {0.0, 0.4, 0.8}, 1.2f}}) {
+        haptics.pulses.clear();
+        double start = world.GetClock().time;
+        utility->HapticMultiple(c.count, c.duration, fe::HapticKind::Rigid);
+        StepFor(c.endsAfter - 0.02f);
+        EXPECT_TRUE(BurstRunning()) << c.count;
+        world.Step(0.02f);
+        EXPECT_FALSE(BurstRunning()) << c.count;
+        auto times = Times(start);
+        ASSERT_EQ(times.size(), c.times.size()) << c.count;
+        for (std::size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], c.times[i], 1e-4) << c.count << " pulse " << i;
+        for (auto& pulse : haptics.pulses)
+            EXPECT_EQ(pulse.kind, fe::HapticKind::Rigid);
+    }
+}
+
+TEST_F(HapticFixture, StopEndsTheBurstAtOnceAndANewBurstReplacesTheOld) {
+    utility->HapticMultiple(15.0f, 5.0f, fe::HapticKind::Light);
+    StepFor(1.0f);
+    ASSERT_EQ(haptics.pulses.size(), 3u);
+    int stopsBefore = haptics.stops;
+    utility->StopMultipleHaptic();
+    EXPECT_EQ(haptics.stops, stopsBefore + 1) << "all haptics stopped";
+    StepFor(2.0f);
+    EXPECT_EQ(haptics.pulses.size(), 3u) << "no pulse after the stop";
+    EXPECT_FALSE(BurstRunning());
+
+    haptics.pulses.clear();
+    utility->HapticMultiple(15.0f, 5.0f, fe::HapticKind::Light);
+    StepFor(0.5f);
+    utility->HapticMultiple(2.0f, 0.6f, fe::HapticKind::Rigid);
+    StepFor(6.0f);
+    std::vector<fe::HapticKind> kinds;
+    for (auto& pulse : haptics.pulses)
+        kinds.push_back(pulse.kind);
+    EXPECT_EQ(kinds, (std::vector<fe::HapticKind>{fe::HapticKind::Light, fe::HapticKind::Light,
+                                                  fe::HapticKind::Rigid, fe::HapticKind::Rigid}));
+}
+
+// --- tween kills
+
+TEST(KillTween, StopsOnlyARunningTweenAndCompletesItWhenAsked) {
+    struct Case {
+        bool complete;
+        float value;
+        int completions;
+    };
+    for (Case c : {Case{false, -1.0f, 0}, Case{true, 10.0f, 1}}) {
+        fe::World world;
+        float value = 0.0f;
+        int completions = 0;
+        fe::Tween tween = fe::TweenManager::Current()
+                              .To<float>([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+                              .OnComplete([&] { ++completions; });
+        for (int i = 0; i < 10; ++i)
+            world.Step(0.02f);
+        float midway = value;
+        Utility::KillTween(tween, c.complete);
+        world.Step(0.02f);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(value, c.complete ? c.value : midway) << c.complete;
+        Utility::KillTween(tween, true); // already over: nothing runs again
+        EXPECT_EQ(completions, c.completions) << c.complete;
+    }
+    Utility::KillTween(fe::Tween{}, true); // none given
+    Utility::KillTween(fe::Sequence{}, true);
+}
+
+TEST(KillTween, CompletingASequenceRunsItsStepsToTheEnd) {
+    fe::World world;
+    float a = 0.0f, b = 0.0f;
+    bool done = false;
+    auto& tweens = fe::TweenManager::Current();
+    fe::Sequence sequence =
+        tweens.CreateSequence()
+            .Append(tweens.To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.5f))
+            .Append(tweens.To<float>([&] { return b; }, [&](float v) { b = v; }, 2.0f, 0.5f))
+            .OnComplete([&] { done = true; });
+    world.Step(0.02f);
+    Utility::KillTween(sequence, true);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 2.0f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(sequence.IsActive());
 }
 
 } // namespace
