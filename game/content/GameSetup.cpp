@@ -7,7 +7,9 @@
 #include "game/content/ModelPrefabs.h"
 #include "game/content/ShopScene.h"
 #include "game/core/LevelDataFile.h"
+#include "game/core/RendererSwitches.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 
 #include <stdexcept>
@@ -21,6 +23,18 @@ int SceneIndexByName(const std::string& name) {
     throw std::invalid_argument("unknown scene '" + name + "'; expected common, shop or gameplay");
 }
 
+// The common scene's switches drive the pipeline's features by list position and its depth-texture option.
+void BindRendererSwitches(fe::World& world) {
+    auto& switches = world.Service<RendererSwitches>();
+    switches.onFeatureActive = [&world](int feature, bool active) {
+        if (fe::RendererFeature* f = world.Service<fe::RenderSystem>().GetRenderer().Feature(feature))
+            f->SetActive(active);
+    };
+    switches.onDepthTexture = [&world](bool enabled) {
+        world.Service<fe::RenderSystem>().pipeline.supportsCameraDepthTexture = enabled;
+    };
+}
+
 void SetupGame(fe::World& world, const GameOptions& options) {
     int first = SceneIndexByName(options.scene);
     std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
@@ -28,6 +42,7 @@ void SetupGame(fe::World& world, const GameOptions& options) {
     world.Service<GameContent>().masterData = master;
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
     ModelPrefabs::Register(world, *master);
+    BindRendererSwitches(world);
 
     fe::SceneManager& scenes = world.Scenes();
     scenes.Register(BuildIndex::Common, "Common", [&world](fe::Scene&) { CommonScene::Build(world); });

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,27 @@ TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
     }
     std::filesystem::remove_all(dir);
     EXPECT_THROW(SetupGame(world, {"lobby", {}}), std::invalid_argument);
+}
+
+struct IdleFeature : fe::RendererFeature {
+    void Create() override {}
+    void AddRenderPasses(fe::ForwardRenderer&, const fe::RenderingData&) override {}
+};
+
+TEST_F(GameFixture, CommonSceneSwitchesReachThePipeline) {
+    auto& renderer = world.Service<fe::RenderSystem>().GetRenderer();
+    for (int i = 0; i < 2; ++i)
+        renderer.AddFeature(std::make_shared<IdleFeature>());
+    Start("common");
+    StepFor(0.1f);
+    ASSERT_TRUE(CommonStuff::instance);
+    CommonStuff::instance->TogglePostProcessing(false);
+    CommonStuff::instance->ToggleMetaballRendering(false, 0.0f);
+    StepFor(0.1f);
+    EXPECT_FALSE(renderer.Feature(1)->IsActive());
+    EXPECT_FALSE(renderer.Feature(0)->IsActive());
+    CommonStuff::instance->TogglePostProcessing(true);
+    EXPECT_TRUE(renderer.Feature(1)->IsActive());
 }
 
 } // namespace
