@@ -1,13 +1,17 @@
 #include "app/App.h"
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlBackend.h"
+#include "game/core/LevelDataError.h"
 
 #include <stb/stb_image_write.h>
 
@@ -57,9 +61,17 @@ int App::Run() {
             std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
             return 3;
         }
+        InstallServices(world);
         auto& input = world.Service<fe::Input>();
         window->PumpEvents(input);
-        if (bootstrap) bootstrap(world);
+        try {
+            if (bootstrap) bootstrap(world);
+        } catch (const LevelDataError& e) {
+            std::string where = e.Entry().empty() ? "" : e.Entry() + ": ";
+            std::fprintf(stderr, "frostova: bad game data in %s: %s%s\n", e.File().c_str(), where.c_str(),
+                         e.Expected().c_str());
+            return 5;
+        }
 
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
@@ -104,6 +116,13 @@ int App::Run() {
         return 1;
     }
     return 0;
+}
+
+void App::InstallServices(fe::World& world) {
+    fe::SdlDesktopServices::Install(world);
+    // Opening the device now reports a missing sound card at start-up rather than at the first sound.
+    auto& audio = world.Service<fe::AudioDevice>();
+    if (options_.mute) audio.UseBackend(std::make_unique<fe::SilentBackend>());
 }
 
 bool App::WriteScreenshot(fe::World& world) {
