@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AssetFolder.h"
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Input.h"
@@ -11,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/core/LevelDataError.h"
 
 #include <stb/stb_image_write.h>
@@ -21,21 +24,6 @@
 #include <thread>
 
 namespace frostova {
-
-namespace {
-
-// Installed builds keep shaders under share/frostova next to bin/; the build tree uses the sources.
-std::filesystem::path ShaderFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto installed = exe.parent_path().parent_path() / "share" / "frostova" / "shaders";
-        if (std::filesystem::is_directory(installed, ec)) return installed;
-    }
-    return std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "shaders";
-}
-
-} // namespace
 
 int App::Run() {
     std::unique_ptr<fe::SdlWindow> window;
@@ -53,8 +41,10 @@ int App::Run() {
         fe::WorldSettings settings;
         settings.dataDir = fe::DataFolder::Resolve(options_.dataDir);
         settings.seed = options_.seed;
-        fe::Shader::SetSearchFolder(ShaderFolder());
+        const std::filesystem::path assets = AssetFolder::Find();
+        fe::Shader::SetSearchFolder(assets / "shaders");
         fe::World world(settings);
+        world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
         try {
             world.Service<fe::RenderSystem>().SetBackend(std::make_unique<fe::gl::GlBackend>());
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Frostova: parses the options and runs the game, or one of the demo screens.
 
 #include "app/App.h"
+#include "app/AssetFolder.h"
 #include "app/DemoScene.h"
 #include "app/UiDemoScene.h"
 #include "game/content/GameSetup.h"
@@ -11,7 +12,8 @@ std::function<void(fe::World&)> FirstScreen(const frostova::AppOptions& options)
     if (options.demo == "cake") return frostova::BuildDemoScene;
     if (options.demo == "ui") return frostova::BuildUiDemoScene;
     return [scene = options.scene](fe::World& world) {
-        frostova::SetupGame(world, frostova::GameOptions{.scene = scene, .assetDir = {}});
+        frostova::SetupGame(world,
+                            frostova::GameOptions{.scene = scene, .assetDir = frostova::AssetFolder::Find()});
     };
 }
 
