@@ -1,13 +1,20 @@
 #include "app/App.h"
 
+#include "app/AssetFolder.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/core/LevelDataError.h"
 
 #include <stb/stb_image_write.h>
 
@@ -17,21 +24,6 @@
 #include <thread>
 
 namespace frostova {
-
-namespace {
-
-// Installed builds keep shaders under share/frostova next to bin/; the build tree uses the sources.
-std::filesystem::path ShaderFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto installed = exe.parent_path().parent_path() / "share" / "frostova" / "shaders";
-        if (std::filesystem::is_directory(installed, ec)) return installed;
-    }
-    return std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "shaders";
-}
-
-} // namespace
 
 int App::Run() {
     std::unique_ptr<fe::SdlWindow> window;
@@ -49,17 +41,27 @@ int App::Run() {
         fe::WorldSettings settings;
         settings.dataDir = fe::DataFolder::Resolve(options_.dataDir);
         settings.seed = options_.seed;
-        fe::Shader::SetSearchFolder(ShaderFolder());
+        const std::filesystem::path assets = AssetFolder::Find();
+        fe::Shader::SetSearchFolder(assets / "shaders");
         fe::World world(settings);
+        world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
         try {
             world.Service<fe::RenderSystem>().SetBackend(std::make_unique<fe::gl::GlBackend>());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
             return 3;
         }
+        InstallServices(world);
         auto& input = world.Service<fe::Input>();
         window->PumpEvents(input);
-        if (bootstrap) bootstrap(world);
+        try {
+            if (bootstrap) bootstrap(world);
+        } catch (const LevelDataError& e) {
+            std::string where = e.Entry().empty() ? "" : e.Entry() + ": ";
+            std::fprintf(stderr, "frostova: bad game data in %s: %s%s\n", e.File().c_str(), where.c_str(),
+                         e.Expected().c_str());
+            return 5;
+        }
 
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
@@ -104,6 +106,13 @@ int App::Run() {
         return 1;
     }
     return 0;
+}
+
+void App::InstallServices(fe::World& world) {
+    fe::SdlDesktopServices::Install(world);
+    // Opening the device now reports a missing sound card at start-up rather than at the first sound.
+    auto& audio = world.Service<fe::AudioDevice>();
+    if (options_.mute) audio.UseBackend(std::make_unique<fe::SilentBackend>());
 }
 
 bool App::WriteScreenshot(fe::World& world) {

@@ -13,6 +13,14 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     std::string size;
     float fixedDt = 0.0f;
     std::uint32_t seed = 0;
+    auto* sceneOption =
+        cli.add_option("--scene", o.scene, "Scene to open first: common (then the shop), shop or gameplay")
+            ->check(CLI::IsMember({"common", "shop", "gameplay"}))
+            ->capture_default_str();
+    cli.add_option("--demo", o.demo, "Show a demo screen instead of the game: cake or ui")
+        ->check(CLI::IsMember({"cake", "ui"}))
+        ->excludes(sceneOption);
+    cli.add_flag("--mute", o.mute, "Play no sound");
     cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves");
     cli.add_flag("--offscreen", o.offscreen, "Render without a visible window");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")

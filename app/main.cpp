@@ -1,12 +1,29 @@
-// Frostova: parses the options and runs the game.
+// Frostova: parses the options and runs the game, or one of the demo screens.
 
 #include "app/App.h"
+#include "app/AssetFolder.h"
 #include "app/DemoScene.h"
+#include "app/UiDemoScene.h"
+#include "game/content/GameSetup.h"
+
+namespace {
+
+std::function<void(fe::World&)> FirstScreen(const frostova::AppOptions& options) {
+    if (options.demo == "cake") return frostova::BuildDemoScene;
+    if (options.demo == "ui") return frostova::BuildUiDemoScene;
+    return [scene = options.scene](fe::World& world) {
+        frostova::SetupGame(world,
+                            frostova::GameOptions{.scene = scene, .assetDir = frostova::AssetFolder::Find()});
+    };
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     auto parsed = frostova::AppOptions::Parse(argc, argv);
     if (auto* code = std::get_if<int>(&parsed)) return *code;
-    frostova::App app(std::get<frostova::AppOptions>(parsed));
-    app.bootstrap = frostova::BuildDemoScene;
+    auto& options = std::get<frostova::AppOptions>(parsed);
+    frostova::App app(options);
+    app.bootstrap = FirstScreen(options);
     return app.Run();
 }

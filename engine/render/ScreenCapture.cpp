@@ -22,7 +22,9 @@ void ScreenCapture::CaptureScreenAsTexture(std::function<void(std::shared_ptr<Te
 
 void ScreenCapture::CaptureScreenAsSprite(std::function<void(std::shared_ptr<Sprite>)> done) {
     CaptureScreenAsTexture([done = std::move(done)](std::shared_ptr<Texture> texture) {
-        if (done) done(Sprite::Create(std::move(texture), glm::vec2(0.5f)));
+        if (!done) return;
+        glm::vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        done(Sprite::FromTexture(std::move(texture), size));
     });
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Captures what a camera sees at screen size, as a texture (with CPU pixels, ready to crop or encode)
-// or a sprite of the whole texture. The image is rendered in this frame's render phase and handed to
-// the callback on the main thread in a later frame; a callback whose capture component died is skipped.
+// or a UI sprite of the whole texture (so an Image can show the photo). The image is rendered in this
+// frame's render phase and handed to the callback on the main thread in a later frame; a callback
+// whose capture component died is skipped.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
+#include "engine/ui/Sprite.h"
 
 #include <functional>
 #include <memory>

@@ -423,6 +423,14 @@ void GlBackend::BeginFrame(glm::ivec2 screenSize) {
     s.drawCalls = s.programSwitches = 0;
     s.currentProgram = 0;
     s.currentMaterial = nullptr;
+    // The swapped-in back buffer holds old frames: without a camera the UI would blend over them.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Temporaries nobody asked for in a while give their memory back.
     std::erase_if(s.pool, [&](const PooledTarget& p) { return !p.inUse && s.frame - p.lastUsedFrame > 120; });
 }

@@ -224,8 +224,10 @@ TEST_F(PipelineFixture, CaptureArrivesOnALaterFrameAtScreenSize) {
     EXPECT_FALSE(got);
     Frame();
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->GetTexture()->Width(), 108);
-    EXPECT_EQ(got->GetTexture()->Height(), 192);
+    ASSERT_TRUE(got->texture);
+    EXPECT_EQ(got->texture->Width(), 108);
+    EXPECT_EQ(got->texture->Height(), 192);
+    EXPECT_EQ(got->size, glm::vec2(108, 192));
 }
 
 TEST_F(PipelineFixture, CaptureForADestroyedComponentIsDropped) {
