@@ -80,7 +80,7 @@ void main() {
     vec4 c = texture(_MainTex, vUV) * vColor;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float wrapped = clamp((dot(n, normalize(fe_LightDirection)) + 0.6) / 1.6, 0.0, 1.0);
+    float wrapped = dot(n, normalize(fe_LightDirection)) * 0.5 + 0.5;
     vec3 ambient = mix(fe_AmbientGround, fe_AmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = c.rgb * (ambient + fe_LightColor * wrapped);
     fe_FragColor = vec4(lit * c.a, c.a * (1.0 - _Additive));
