@@ -80,6 +80,7 @@ struct ParticleRendering {
     std::shared_ptr<Mesh> mesh;                // mesh mode: a mesh about one unit across
     glm::vec3 meshAxis{0.0f};                  // mesh spin axis; zero picks a random axis per particle
     int sortingOrder = 0;                      // among transparent systems, lower draws first
+    bool onOverlay = false; // drawn over the interface (ParticleOverlay), not by the cameras
 };
 
 } // namespace fe

@@ -43,6 +43,10 @@ struct DrawRenderers {
     QueueRange queues;
     SortCriteria sort;
 };
+// The particle systems of a layer mask that the camera sees, sorted and blended as transparents.
+struct DrawParticles {
+    LayerMask mask;
+};
 struct DrawMesh {
     std::shared_ptr<Mesh> mesh;
     glm::mat4 matrix;
@@ -77,10 +81,11 @@ struct EndSample {
 };
 } // namespace command
 
-using Command = std::variant<command::GetTemporary, command::ReleaseTemporary, command::SetTarget,
-                             command::Clear, command::DrawRenderers, command::DrawMesh, command::Blit,
-                             command::SetGlobalFloat, command::SetGlobalVector, command::SetGlobalTexture,
-                             command::CopyDepth, command::BeginSample, command::EndSample>;
+using Command =
+    std::variant<command::GetTemporary, command::ReleaseTemporary, command::SetTarget, command::Clear,
+                 command::DrawRenderers, command::DrawParticles, command::DrawMesh, command::Blit,
+                 command::SetGlobalFloat, command::SetGlobalVector, command::SetGlobalTexture,
+                 command::CopyDepth, command::BeginSample, command::EndSample>;
 
 class CommandBuffer {
 public:
@@ -104,6 +109,8 @@ public:
     void ClearRenderTarget(bool clearDepth, bool clearColor, const glm::vec4& color);
     void DrawRenderers(LayerMask mask, QueueRange queues = QueueRange::All,
                        SortCriteria sort = SortCriteria::CommonOpaque);
+    // Depth-tested without depth writes; by sorting order, then far to near.
+    void DrawParticles(LayerMask mask) { commands_.push_back(command::DrawParticles{mask}); }
     void DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix, std::shared_ptr<Material> material,
                   int subMesh = 0);
     // Full-screen draw of `material` into destination with the source bound as "_MainTex".

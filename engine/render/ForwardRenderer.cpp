@@ -60,6 +60,7 @@ void ForwardRenderer::Render(RenderBackend& backend, const RenderingData& data,
     cmd.SetRenderTarget(RenderTargetIdentifier::CameraTarget());
     cmd.DrawRenderers(LayerMask{mask.value & transparentLayerMask.value}, QueueRange::Transparent,
                       SortCriteria::CommonTransparent);
+    if (!data.visibleParticles.empty()) cmd.DrawParticles(LayerMask{mask.value & transparentLayerMask.value});
     backend.Execute(cmd, data);
     RunPasses(backend, data, RenderPassEvent::AfterRenderingTransparents, RenderPassEvent::AfterRendering);
     RunPasses(backend, data, RenderPassEvent::AfterRendering, static_cast<RenderPassEvent>(1 << 30));

@@ -1,7 +1,8 @@
 #pragma once
 // The forward renderer: per camera it clears, draws opaques (front to back, grouped by material),
-// optionally copies depth into "_CameraDepthTexture", draws transparents back to front, and runs the
-// passes that active renderer features queued at each injection point, in feature order.
+// optionally copies depth into "_CameraDepthTexture", draws transparents back to front and then the
+// particle systems, and runs the passes that active renderer features queued at each injection point,
+// in feature order.
 
 #include "engine/render/RenderPass.h"
 #include "engine/render/RendererFeature.h"
@@ -21,7 +22,8 @@ public:
     const std::vector<std::shared_ptr<RendererFeature>>& Features() const { return features_; }
     RendererFeature* Feature(std::size_t index) const;
 
-    // Layers the built-in opaque and transparent draws include (within the camera's culling mask).
+    // Layers the built-in opaque and transparent (and particle) draws include (within the camera's
+    // culling mask).
     // Layers left out here are still culled for the camera, so a pass can draw them on its own.
     LayerMask opaqueLayerMask = LayerMask::Everything();
     LayerMask transparentLayerMask = LayerMask::Everything();

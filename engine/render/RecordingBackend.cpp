@@ -1,6 +1,7 @@
 #include "engine/render/RecordingBackend.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
@@ -61,6 +62,15 @@ void RecordingBackend::Execute(const CommandBuffer& cmd, const RenderingData& da
                     r.kind = K::DrawRenderers;
                     for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort))
                         r.drawn.push_back(item.renderer->gameObject()->Name());
+                } else if constexpr (std::is_same_v<T, command::DrawParticles>) {
+                    r.kind = K::DrawParticles;
+                    particles_.Build(data, c.mask);
+                    for (const ParticleSystem* system : particles_.systems) {
+                        r.drawn.push_back(system->gameObject()->Name());
+                        r.blends.push_back(system->rendering.blend == ParticleBlendMode::Additive ? "additive"
+                                                                                                  : "alpha");
+                    }
+                    r.value = static_cast<float>(particles_.QuadCount() + particles_.instances.size());
                 } else if constexpr (std::is_same_v<T, command::DrawMesh>) {
                     r.kind = K::DrawMesh;
                     r.material = NameOf(c.material.get());
@@ -168,6 +178,9 @@ std::vector<std::string> RecordingBackend::Lines() const {
             break;
         case K::DrawRenderers:
             lines.push_back(fmt::format("DrawRenderers [{}]", fmt::join(c.drawn, ", ")));
+            break;
+        case K::DrawParticles:
+            lines.push_back(fmt::format("DrawParticles [{}]", fmt::join(c.drawn, ", ")));
             break;
         case K::DrawMesh:
             lines.push_back("DrawMesh with " + c.material);

@@ -2,6 +2,7 @@
 // A backend that draws nothing and writes down every command it executes, with the names of the
 // objects each draw reached, so tests can check what a frame would have done.
 
+#include "engine/render/ParticleDrawList.h"
 #include "engine/render/RenderBackend.h"
 
 #include <map>
@@ -18,6 +19,7 @@ struct RecordedCommand {
         SetTarget,
         Clear,
         DrawRenderers,
+        DrawParticles,
         DrawMesh,
         Blit,
         SetGlobalFloat,
@@ -36,10 +38,11 @@ struct RecordedCommand {
     std::string source;   // blit source, depth target
     std::string material; // material name of a blit or draw
     std::string name;     // global property or sample name
-    float value = 0.0f;
+    float value = 0.0f;   // a global float; overlay commands; particles drawn
     glm::vec4 color{0.0f};
     RenderTextureDescriptor descriptor;
-    std::vector<std::string> drawn; // object names, in draw order
+    std::vector<std::string> drawn;  // object names, in draw order
+    std::vector<std::string> blends; // particle systems: "alpha" or "additive", per drawn name
 };
 
 class RecordingBackend : public RenderBackend {
@@ -66,6 +69,7 @@ public:
 private:
     std::vector<RecordedCommand> commands_;
     std::map<int, RenderTextureDescriptor> live_;
+    ParticleDrawList particles_;
     std::map<int, float> globalFloats_;
     std::vector<std::pair<std::shared_ptr<Texture>, CaptureCallback>> pendingCaptures_;
     glm::ivec2 screen_{0};

@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/particles/ParticleService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Overlay.h"
@@ -88,6 +91,11 @@ RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
         if (camera->cullingMask.Contains(r->Layer()) &&
             InFrustum(data.viewProjection, r->WorldBoundingSphere()))
             data.visibleRenderers.push_back(r);
+    // Particles drift away from their emitter, so only layers cull them.
+    if (auto* particles = world_.FindService<ParticleService>())
+        for (ParticleSystem* system : particles->Visible())
+            if (!system->rendering.onOverlay && camera->cullingMask.Contains(system->gameObject()->Layer()))
+                data.visibleParticles.push_back(system);
     data.lighting.ambientSky = ambientSkyColor;
     data.lighting.ambientGround = ambientGroundColor;
     if (!lights_.empty()) {

@@ -12,6 +12,7 @@ namespace fe {
 
 class Camera;
 class Renderer;
+class ParticleSystem;
 
 struct LightingData {
     glm::vec3 towardsLight{0.3f, 0.8f, 0.5f};
@@ -31,7 +32,8 @@ struct RenderingData {
     glm::vec4 clearColor{0.0f};
     bool clearColorBuffer = true;
     bool clearDepthBuffer = true;
-    std::vector<Renderer*> visibleRenderers; // culled by the camera's mask and view
+    std::vector<Renderer*> visibleRenderers;       // culled by the camera's mask and view
+    std::vector<ParticleSystem*> visibleParticles; // live systems on the camera's layers
     LightingData lighting;
     bool depthTexture = false;
     bool antialiasing = false;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GlOverlayRenderer.h"
+#include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlResources.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -91,6 +92,8 @@ struct GlBackend::State {
     std::vector<CaptureCallback> cameraCaptures;
     std::shared_ptr<Material> fxaaMaterial;
     std::unique_ptr<GlOverlayRenderer> overlay;
+    std::unique_ptr<GlParticleRenderer> particles;
+    ParticleDrawList particleList;
     glm::ivec2 screen{0};
     glm::ivec2 targetSize{0};
     std::uint64_t frame = 0;
@@ -391,6 +394,7 @@ GlBackend::GlBackend() : state_(std::make_unique<State>()) {
     s.copyMaterial = std::make_shared<Material>(Shader::Find("blit_copy"), "copy");
     s.fxaaMaterial = std::make_shared<Material>(Shader::Find("fxaa"), "fxaa");
     s.overlay = std::make_unique<GlOverlayRenderer>();
+    s.particles = std::make_unique<GlParticleRenderer>();
     Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 }
@@ -403,6 +407,7 @@ GlBackend::~GlBackend() {
     }
     s.captures.clear();
     s.overlay.reset();
+    s.particles.reset();
     s.live.clear();
     s.pool.clear();
     s.cameraTarget.reset();
@@ -495,6 +500,11 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
                 } else if constexpr (std::is_same_v<T, command::DrawRenderers>) {
                     for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort))
                         s.DrawSubMesh(*item.mesh, item.subMesh, *item.material, item.model);
+                } else if constexpr (std::is_same_v<T, command::DrawParticles>) {
+                    s.particleList.Build(data, c.mask);
+                    s.drawCalls += s.particles->Draw(s.particleList, data, TextureId(*s.white));
+                    s.currentProgram = 0; // it used programs of its own
+                    s.currentMaterial = nullptr;
                 } else if constexpr (std::is_same_v<T, command::DrawMesh>) {
                     if (c.mesh && c.material) s.DrawSubMesh(*c.mesh, c.subMesh, *c.material, c.matrix);
                 } else if constexpr (std::is_same_v<T, command::Blit>) {

@@ -1,0 +1,63 @@
+#include "engine/render/ParticleDrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderingData.h"
+
+#include <algorithm>
+
+namespace fe {
+
+void ParticleDrawList::Build(const RenderingData& data, LayerMask mask) {
+    systems.clear();
+    vertices.clear();
+    instances.clear();
+    batches.clear();
+    sortScratch_.clear();
+    for (ParticleSystem* system : data.visibleParticles)
+        if (mask.Contains(system->gameObject()->Layer()) && system->ParticleCount() > 0)
+            sortScratch_.emplace_back(system,
+                                      glm::length(system->transform()->Position() - data.cameraPosition));
+    std::stable_sort(sortScratch_.begin(), sortScratch_.end(), [](const auto& a, const auto& b) {
+        int sa = a.first->rendering.sortingOrder, sb = b.first->rendering.sortingOrder;
+        if (sa != sb) return sa < sb;
+        return a.second > b.second;
+    });
+    for (const auto& [system, distance] : sortScratch_)
+        Append(*system, data.view);
+}
+
+void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& view) {
+    systems.push_back(&system);
+    const ParticleRendering& r = system.rendering;
+    ParticleBatch batch;
+    batch.blend = r.blend;
+    // A mesh system without its mesh still shows, as dots.
+    if (r.mode == ParticleRenderMode::Mesh && r.mesh) {
+        batch.mode = ParticleRenderMode::Mesh;
+        batch.mesh = r.mesh;
+        batch.texture = r.texture;
+        batch.first = static_cast<std::uint32_t>(instances.size());
+        system.BuildMeshInstances(view, instances);
+        batch.count = static_cast<std::uint32_t>(instances.size()) - batch.first;
+    } else {
+        batch.texture = r.texture ? r.texture : ParticleSprite::SoftDot();
+        batch.first = static_cast<std::uint32_t>(QuadCount());
+        system.BuildBillboards(view, vertices);
+        batch.count = static_cast<std::uint32_t>(QuadCount()) - batch.first;
+    }
+    if (batch.count == 0) return;
+    // Neighbours that draw alike go out in one call; their quads and instances are already adjacent.
+    if (!batches.empty()) {
+        ParticleBatch& last = batches.back();
+        if (last.mode == batch.mode && last.blend == batch.blend && last.texture == batch.texture &&
+            last.mesh == batch.mesh && last.first + last.count == batch.first) {
+            last.count += batch.count;
+            return;
+        }
+    }
+    batches.push_back(std::move(batch));
+}
+
+} // namespace fe
