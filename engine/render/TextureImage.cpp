@@ -1,8 +1,8 @@
 #include "engine/render/TextureImage.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +47,16 @@ std::shared_ptr<PixelImage> TextureImage::Read(const Texture& texture, const glm
 }
 
 std::shared_ptr<PixelImage> TextureImage::Read(const Sprite& sprite, bool opaque) {
-    if (!sprite.GetTexture()) {
+    if (!sprite.texture) {
         Log::Error("texture to image: the sprite has no texture");
         return nullptr;
     }
-    glm::vec4 r = sprite.Rect();
-    return Read(*sprite.GetTexture(),
+    // The sprite's uv rectangle is a fraction of the texture from its top-left; pixels count from the bottom.
+    const float w = static_cast<float>(sprite.texture->Width()),
+                h = static_cast<float>(sprite.texture->Height());
+    const glm::vec4 uv = sprite.uvRect;
+    glm::vec4 r{uv.x * w, (1.0f - uv.y - uv.w) * h, uv.z * w, uv.w * h};
+    return Read(*sprite.texture,
                 glm::ivec4(std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w)), opaque);
 }
 

@@ -9,8 +9,8 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/TextureImage.h"
+#include "engine/ui/Sprite.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -112,7 +112,10 @@ TEST(TextureImageCases, RectanglesAreClippedAndTheUnreadableRefused) {
         }
         EXPECT_EQ(reds, c.reds) << c.rect.x << "," << c.rect.y;
     }
-    EXPECT_EQ(TextureImage::Read(*Sprite::Create(texture, glm::vec4(1, 1, 2, 1)))->rgba,
+    Sprite topRight; // uv rectangle from the top-left: the top row, last two columns
+    topRight.texture = texture;
+    topRight.uvRect = {1.0f / 3.0f, 0.0f, 2.0f / 3.0f, 0.5f};
+    EXPECT_EQ(TextureImage::Read(topRight)->rgba,
               (std::vector<std::uint8_t>{4, 0, 0, 255, 5, 0, 0, 255})); // opaque by default
     EXPECT_EQ(TextureImage::CenteredSquare(*texture, 100)->width, 2);
 
