@@ -13,6 +13,7 @@ namespace frostova {
 namespace {
 
 constexpr glm::vec4 kSky{1.0f, 0.89f, 0.90f, 1.0f};
+constexpr float kCounterHeight = 0.95f;
 const fe::LatheOptions kSmooth{.segments = 48, .hardEdgeDegrees = 80.0f, .radiusScale = {}};
 constexpr std::array<glm::vec3, 5> kTreats{{{1.0f, 0.70f, 0.79f},
                                             {0.80f, 0.74f, 0.98f},
@@ -56,19 +57,21 @@ void BuildShelves(fe::World& world, fe::Transform* root) {
 }
 
 void BuildCounter(fe::World& world, fe::Transform* root) {
-    ModelKit::Part(world, "Counter", fe::MeshFactory::Box({4.6f, 1.1f, 1.1f}),
-                   ModelKit::Pastel({0.72f, 0.86f, 1.0f}, 0.2f), root, {{0.0f, 0.55f, 0.6f}});
-    ModelKit::Part(world, "CounterTop", fe::MeshFactory::Box({4.8f, 0.12f, 1.3f}),
-                   ModelKit::Pastel({0.96f, 0.86f, 0.90f}, 0.5f), root, {{0.0f, 1.16f, 0.6f}});
+    ModelKit::Part(world, "Counter", fe::MeshFactory::Box({4.6f, kCounterHeight, 0.9f}),
+                   ModelKit::Pastel({0.72f, 0.86f, 1.0f}, 0.2f), root, {{0.0f, kCounterHeight * 0.5f, 0.3f}});
+    // Faces the sun straight on: a deeper tint keeps it from burning out to white.
+    ModelKit::Part(world, "CounterTop", fe::MeshFactory::Box({4.8f, 0.12f, 1.1f}),
+                   ModelKit::Pastel({0.86f, 0.70f, 0.78f}, 0.3f), root,
+                   {{0.0f, kCounterHeight + 0.06f, 0.3f}});
     auto stripe = ModelKit::Pastel({1.0f, 0.74f, 0.82f}, 0.2f);
-    for (int i = 0; i < 5; ++i)
-        ModelKit::Part(world, "CounterPanel", fe::MeshFactory::Box({0.62f, 0.7f, 0.06f}), stripe, root,
-                       {{-1.8f + 0.9f * static_cast<float>(i), 0.55f, 1.16f}});
+    for (int i = 0; i < 6; ++i)
+        ModelKit::Part(world, "CounterPanel", fe::MeshFactory::Box({0.5f, 0.56f, 0.06f}), stripe, root,
+                       {{-1.875f + 0.75f * static_cast<float>(i), kCounterHeight * 0.5f, 0.76f}});
 }
 
 void BuildDisplayCake(fe::World& world, fe::Transform* root) {
     fe::GameObject* stand = world.CreateObject("DisplayCake", root);
-    stand->transform()->SetLocalPosition({1.0f, 1.22f, 0.55f});
+    stand->transform()->SetLocalPosition({1.0f, kCounterHeight + 0.12f, 0.3f});
     fe::Transform* at = stand->transform();
     auto white = ModelKit::Pastel({1.0f, 1.0f, 1.0f}, 0.7f);
     ModelKit::Part(world, "Stem", fe::MeshFactory::Cylinder(0.08f, 0.3f, 24), white, at,
