@@ -21,6 +21,8 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::IsMember({"cake", "ui"}))
         ->excludes(sceneOption);
     cli.add_flag("--mute", o.mute, "Play no sound");
+    cli.add_flag("--autoplay", o.autoplay, "Tap the start and next buttons by itself, scene after scene")
+        ->excludes("--demo");
     cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves");
     cli.add_flag("--offscreen", o.offscreen, "Render without a visible window");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")

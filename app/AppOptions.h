@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game: the first scene (or a demo screen), data folder, offscreen runs, window
-// size, frame count, fixed frame time, random seed, sound off and an exit screenshot.
+// size, frame count, fixed frame time, random seed, sound off, autoplay and an exit screenshot.
 
 #include <glm/vec2.hpp>
 
@@ -15,6 +15,7 @@ struct AppOptions {
     std::string scene = "common"; // common, shop or gameplay
     std::string demo;             // empty: the game; "cake" or "ui": a demo screen instead
     bool mute = false;
+    bool autoplay = false;
     std::string dataDir;
     bool offscreen = false;
     glm::ivec2 size{540, 960};

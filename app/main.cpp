@@ -11,9 +11,10 @@ namespace {
 std::function<void(fe::World&)> FirstScreen(const frostova::AppOptions& options) {
     if (options.demo == "cake") return frostova::BuildDemoScene;
     if (options.demo == "ui") return frostova::BuildUiDemoScene;
-    return [scene = options.scene](fe::World& world) {
-        frostova::SetupGame(world,
-                            frostova::GameOptions{.scene = scene, .assetDir = frostova::AssetFolder::Find()});
+    return [scene = options.scene, autoplay = options.autoplay](fe::World& world) {
+        frostova::SetupGame(world, frostova::GameOptions{.scene = scene,
+                                                         .assetDir = frostova::AssetFolder::Find(),
+                                                         .autoplay = autoplay});
     };
 }
 

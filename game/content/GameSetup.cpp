@@ -1,5 +1,6 @@
 #include "game/content/GameSetup.h"
 
+#include "game/content/AutoPlayer.h"
 #include "game/content/BuildIndex.h"
 #include "game/content/CommonScene.h"
 #include "game/content/GameContent.h"
@@ -9,6 +10,7 @@
 #include "game/core/LevelDataFile.h"
 #include "game/core/RendererSwitches.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -49,6 +51,11 @@ void SetupGame(fe::World& world, const GameOptions& options) {
     scenes.Register(BuildIndex::Shop, "Shop", [&world](fe::Scene&) { ShopScene::Build(world); });
     scenes.Register(BuildIndex::Gameplay, "Gameplay", [&world](fe::Scene&) { GameplayScene::Build(world); });
     scenes.LoadScene(first, fe::LoadSceneMode::Additive);
+    if (options.autoplay) {
+        fe::GameObject* player = world.CreateObject("AutoPlayer");
+        player->AddComponent<AutoPlayer>();
+        scenes.DontDestroyOnLoad(player); // it plays across every scene change
+    }
 }
 
 } // namespace frostova

@@ -13,6 +13,7 @@ namespace frostova {
 struct GameOptions {
     std::string scene = "common";   // "common", "shop" or "gameplay"
     std::filesystem::path assetDir; // empty: the source tree's assets
+    bool autoplay = false;          // an AutoPlayer taps through the scenes by itself
 };
 
 void SetupGame(fe::World& world, const GameOptions& options);

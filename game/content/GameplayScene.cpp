@@ -4,6 +4,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/StandIn.h"
 #include "game/content/UiParts.h"
+#include "game/content/models/GameplaySet.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
@@ -18,11 +19,16 @@ void GameplayScene::Build(fe::World& world) {
     world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->CommonScene = BuildIndex::Common;
     world.CreateObject("GameManager")->AddComponent<GameManager>()->MasterData =
         world.Service<GameContent>().masterData;
-    world.CreateObject("Environment")->AddComponent<LevelManager>();
+    GameplaySet::Built set = GameplaySet::Build(world);
+    auto* environment = world.CreateObject("Environment")->AddComponent<LevelManager>();
+    environment->environmentMeshRenderer = [surface = set.environment](const std::string& material) {
+        GameplaySet::ApplyEnvironment(*surface, material);
+    };
 
     fe::GameObject* hubObject = world.CreateObject("GameFlowManager");
     auto* hub = hubObject->AddComponent<GameFlowManager>();
     hub->cakeHolder = world.CreateObject("CakeHolder")->transform();
+    hub->cakeHolder->SetLocalPosition(set.cakeSpot);
 
     fe::RectTransform* canvas = UiParts::MakeCanvas(world, "GameplayCanvas", 0);
 

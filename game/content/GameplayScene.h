@@ -1,6 +1,6 @@
 #pragma once
-// Builds the gameplay scene: the game manager, the bootstrap, the environment, the stage hub with its
-// cake holder and, until the screens are built, start and next buttons.
+// Builds the gameplay scene: the game manager, the bootstrap, the table set and environment, the stage hub
+// with its cake holder and, until the screens are built, start and next buttons.
 
 #include "engine/core/World.h"
 

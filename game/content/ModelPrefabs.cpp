@@ -1,5 +1,6 @@
 #include "game/content/ModelPrefabs.h"
 
+#include "game/content/models/CakeBody.h"
 #include "game/core/CakeItem.h"
 #include "game/decorating/CakeEntity.h"
 
@@ -13,9 +14,11 @@ void RegisterPlain(fe::World& world, const std::string& name) {
         name, [&world, name](fe::Transform* parent) { return world.CreateObject(name, parent); });
 }
 
-void RegisterCake(fe::World& world, const CakeModel& model) {
-    world.Prefabs().Register(model.name, [&world, model](fe::Transform* parent) {
+void RegisterCake(fe::World& world, const CakeModel& model, int variant) {
+    auto body = std::make_shared<const CakeBody>(model, variant);
+    world.Prefabs().Register(model.name, [&world, model, body](fe::Transform* parent) {
         fe::GameObject* root = world.CreateObject(model.name, parent);
+        body->Attach(world, world.CreateObject("Body", root->transform())->transform());
         root->AddComponent<CakeEntity>();
         if (!model.cakeItem) return root;
         auto* item = root->AddComponent<CakeItem>();
@@ -30,8 +33,9 @@ void RegisterCake(fe::World& world, const CakeModel& model) {
 } // namespace
 
 void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) {
+    int variant = 0;
     for (const CakeModel& model : master.cakePrefabs)
-        RegisterCake(world, model);
+        RegisterCake(world, model, variant++);
     for (const auto* list : {&master.stickerPrefabs, &master.ClientPrefabs, &master.DummyObject})
         for (const std::string& name : *list)
             RegisterPlain(world, name);

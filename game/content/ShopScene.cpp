@@ -4,6 +4,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/StandIn.h"
 #include "game/content/UiParts.h"
+#include "game/content/models/ShopSet.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
@@ -16,6 +17,7 @@ void ShopScene::Build(fe::World& world) {
     world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->CommonScene = BuildIndex::Common;
     world.CreateObject("GameManager")->AddComponent<GameManager>()->MasterData =
         world.Service<GameContent>().masterData;
+    ShopSet::Build(world);
 
     auto* shop = world.CreateObject("Shop")->AddComponent<StandIn>();
     shop->onStart = [] {

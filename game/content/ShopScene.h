@@ -1,6 +1,6 @@
 #pragma once
-// Builds the shop scene: the game manager, the common-scene bootstrap and, until the shop itself is
-// built, a start button that carries the order into the gameplay scene.
+// Builds the shop scene: the game manager, the common-scene bootstrap, the bakery set and, until the
+// shop itself is built, a start button that carries the order into the gameplay scene.
 
 #include "engine/core/World.h"
 

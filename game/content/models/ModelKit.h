@@ -1,0 +1,45 @@
+#pragma once
+// Shared pieces for the procedural sets and models: soft pastel materials, a mesh part placed under
+// a parent, the scene camera and sun, and the rounded profile that cake tiers and counters use.
+
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fe {
+class Camera;
+class MeshRenderer;
+} // namespace fe
+
+namespace frostova {
+
+struct ScenePose {
+    glm::vec3 position{0.0f};
+    glm::vec3 euler{0.0f}; // degrees
+    glm::vec3 scale{1.0f};
+};
+
+class ModelKit {
+public:
+    static std::shared_ptr<fe::Material> Pastel(glm::vec3 rgb, float gloss = 0.35f);
+    static fe::MeshRenderer* Part(fe::World& world, const std::string& name, std::shared_ptr<fe::Mesh> mesh,
+                                  std::shared_ptr<fe::Material> material, fe::Transform* parent,
+                                  const ScenePose& pose = {});
+    // A portrait scene camera looking from `position` at `target`.
+    static fe::Camera* MakeCamera(fe::World& world, glm::vec3 position, glm::vec3 target, float fieldOfView,
+                                  glm::vec4 clearColor);
+    // A warm sun and soft pastel ambient, so shadows never turn grey.
+    static void MakeSun(fe::World& world, glm::vec3 euler, float intensity);
+    // (radius, height) points from the axis up the side and back, with rounded edges of `round`.
+    static std::vector<glm::vec2> RoundedTier(float radius, float height, float round);
+};
+
+} // namespace frostova
