@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
+#include "engine/ui/NumberFormat.h"
+
+#include <locale>
 
 namespace frostova {
 
@@ -55,17 +58,8 @@ fe::Routine Utility::_HapticMultiple(float vibCount, float duration, fe::HapticK
 // --- number text
 
 std::string Utility::FormatN0(std::int64_t value) {
-    // Built on the unsigned magnitude so the lowest 64-bit value formats too.
-    std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string grouped;
-    int fromEnd = static_cast<int>(digits.size());
-    for (char digit : digits) {
-        grouped += digit;
-        if (--fromEnd > 0 && fromEnd % 3 == 0) grouped += ',';
-    }
-    return value < 0 ? "-" + grouped : grouped;
+    // The invariant form: "," between groups of three, whatever the user's locale.
+    return fe::NumberFormat::N0(value, std::locale::classic());
 }
 
 } // namespace frostova

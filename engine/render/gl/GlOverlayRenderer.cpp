@@ -31,48 +31,13 @@ GlOverlayRenderer::GlOverlayRenderer() {
 
 GlOverlayRenderer::~GlOverlayRenderer() {
     if (!ContextAlive()) return;
-    for (auto& [key, image] : images_)
-        glDeleteTextures(1, &image.texture);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
 }
 
-GLuint GlOverlayRenderer::ImageTexture(const std::shared_ptr<const PixelImage>& image) {
-    auto& cached = images_[image.get()];
-    if (cached.owner.expired() || cached.owner.lock() != image) { // new image (or a reused address)
-        if (!cached.texture) glGenTextures(1, &cached.texture);
-        cached.owner = image;
-        cached.version = image->version + 1; // force the upload below
-    }
-    glBindTexture(GL_TEXTURE_2D, cached.texture);
-    if (cached.version != image->version) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // Rows go in top first, so v = 0 samples the top of the image as the overlay's UVs expect.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image->rgba.empty() ? nullptr : image->rgba.data());
-        cached.version = image->version;
-    }
-    return cached.texture;
-}
-
-void GlOverlayRenderer::DropDeadImages() {
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (it->second.owner.expired()) {
-            glDeleteTextures(1, &it->second.texture);
-            it = images_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void GlOverlayRenderer::Draw(const OverlayDrawList& list, glm::ivec2 screen, GLuint whiteTexture) {
-    DropDeadImages();
+    images_.DropDead();
     if (list.commands.empty() || list.indices.empty()) return;
     auto& program = Program(*Shader::Find("overlay"));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -107,7 +72,7 @@ void GlOverlayRenderer::Draw(const OverlayDrawList& list, glm::ivec2 screen, GLu
         if (c.indexCount == 0) continue;
         float flip = 0.0f;
         if (c.image) {
-            ImageTexture(c.image);
+            images_.Bind(c.image);
         } else if (c.texture) {
             glBindTexture(GL_TEXTURE_2D, TextureId(*c.texture));
             flip = 1.0f; // engine textures keep their first row at the bottom

@@ -4,11 +4,9 @@
 // use and again whenever their version changes.
 
 #include "engine/render/Overlay.h"
+#include "engine/render/gl/GlImageCache.h"
 
 #include <epoxy/gl.h>
-
-#include <map>
-#include <memory>
 
 namespace fe::gl {
 
@@ -20,20 +18,11 @@ public:
     GlOverlayRenderer& operator=(const GlOverlayRenderer&) = delete;
 
     void Draw(const OverlayDrawList& list, glm::ivec2 screenSize, GLuint whiteTexture);
-    std::size_t CachedImages() const { return images_.size(); }
 
 private:
-    struct CachedImage {
-        std::weak_ptr<const PixelImage> owner;
-        GLuint texture = 0;
-        std::uint64_t version = 0;
-    };
-    GLuint ImageTexture(const std::shared_ptr<const PixelImage>& image);
-    void DropDeadImages();
-
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::size_t vboBytes_ = 0, iboBytes_ = 0;
-    std::map<const PixelImage*, CachedImage> images_;
+    GlImageCache images_{GlImageCache::Filter::Linear};
 };
 
 } // namespace fe::gl

@@ -15,87 +15,13 @@ namespace fe::gl {
 
 namespace {
 
-// Sprites are uploaded top row first, so v runs downwards in the texture: flip it. _Additive drops the
-// alpha written, which turns the premultiplied "over" blend into a plain add.
-const char* kBillboardSource = R"(
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-layout(location = 2) in vec2 fe_UV;
-layout(location = 3) in vec4 fe_Color;
-uniform mat4 fe_ViewProjection;
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-    vUV = vec2(fe_UV.x, 1.0 - fe_UV.y);
-    vColor = fe_Color;
-    gl_Position = fe_ViewProjection * vec4(fe_Position, 1.0);
-}
-#endif
-#ifdef FRAGMENT
-in vec2 vUV;
-in vec4 vColor;
-out vec4 fe_FragColor;
-uniform sampler2D _MainTex;
-uniform float _Additive;
-void main() {
-    vec4 c = texture(_MainTex, vUV) * vColor;
-    fe_FragColor = vec4(c.rgb * c.a, c.a * (1.0 - _Additive));
-}
-#endif
-)";
-
-// Small lit pieces (confetti, hearts): wrap lighting seen from both sides, so flat pieces flicker as
-// they turn.
-const char* kMeshSource = R"(
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-layout(location = 1) in vec3 fe_Normal;
-layout(location = 2) in vec2 fe_UV;
-layout(location = 3) in vec4 fe_Color;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iColor;
-uniform mat4 fe_ViewProjection;
-out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-void main() {
-    vNormal = mat3(iModel) * fe_Normal;
-    vUV = vec2(fe_UV.x, 1.0 - fe_UV.y);
-    vColor = fe_Color * iColor;
-    gl_Position = fe_ViewProjection * iModel * vec4(fe_Position, 1.0);
-}
-#endif
-#ifdef FRAGMENT
-in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-out vec4 fe_FragColor;
-uniform vec3 fe_LightDirection;
-uniform vec3 fe_LightColor;
-uniform vec3 fe_AmbientSky;
-uniform vec3 fe_AmbientGround;
-uniform sampler2D _MainTex;
-uniform float _Additive;
-void main() {
-    vec4 c = texture(_MainTex, vUV) * vColor;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float wrapped = dot(n, normalize(fe_LightDirection)) * 0.5 + 0.5;
-    vec3 ambient = mix(fe_AmbientGround, fe_AmbientSky, n.y * 0.5 + 0.5);
-    vec3 lit = c.rgb * (ambient + fe_LightColor * wrapped);
-    fe_FragColor = vec4(lit * c.a, c.a * (1.0 - _Additive));
-}
-#endif
-)";
-
+// Both shaders live in assets/shaders with the others; Find loads each once.
 const Shader& BillboardShader() {
-    static const auto shader = Shader::FromSource("particles_billboard", kBillboardSource);
-    return *shader;
+    return *Shader::Find("particles_billboard");
 }
 
 const Shader& MeshShader() {
-    static const auto shader = Shader::FromSource("particles_mesh", kMeshSource);
-    return *shader;
+    return *Shader::Find("particles_mesh");
 }
 
 void VertexAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
@@ -130,40 +56,12 @@ GlParticleRenderer::GlParticleRenderer() {
 
 GlParticleRenderer::~GlParticleRenderer() {
     if (!ContextAlive()) return;
-    for (auto& [key, image] : images_)
-        glDeleteTextures(1, &image.texture);
     for (auto& [key, mesh] : meshes_)
         glDeleteVertexArrays(1, &mesh.vao);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteBuffers(1, &quadIbo_);
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &quadVao_);
-}
-
-GLuint GlParticleRenderer::ImageTexture(const std::shared_ptr<const PixelImage>& image) {
-    auto& cached = images_[image.get()];
-    if (cached.owner.expired() || cached.owner.lock() != image) { // new image (or a reused address)
-        if (!cached.texture) glGenTextures(1, &cached.texture);
-        cached.owner = image;
-        cached.version = image->version + 1; // force the upload below
-    }
-    glBindTexture(GL_TEXTURE_2D, cached.texture);
-    if (cached.version != image->version) {
-        // Mipmaps keep far, tiny sprites from sparkling.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        bool complete = image->width > 0 && image->height > 0 &&
-                        image->rgba.size() == static_cast<std::size_t>(image->width) * image->height * 4;
-        static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, complete ? image->width : 1, complete ? image->height : 1, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, complete ? image->rgba.data() : kWhite);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        cached.version = image->version;
-    }
-    return cached.texture;
 }
 
 GLuint GlParticleRenderer::MeshVertexArray(const std::shared_ptr<Mesh>& mesh) {
@@ -197,11 +95,7 @@ GLuint GlParticleRenderer::MeshVertexArray(const std::shared_ptr<Mesh>& mesh) {
 }
 
 void GlParticleRenderer::DropDead() {
-    std::erase_if(images_, [](auto& entry) {
-        if (!entry.second.owner.expired()) return false;
-        glDeleteTextures(1, &entry.second.texture);
-        return true;
-    });
+    images_.DropDead();
     std::erase_if(meshes_, [](auto& entry) {
         if (!entry.second.owner.expired()) return false;
         glDeleteVertexArrays(1, &entry.second.vao);
@@ -274,7 +168,7 @@ int GlParticleRenderer::Draw(const ParticleDrawList& list, const RenderingData& 
         glUniform1f(glGetUniformLocation(program, "_Additive"),
                     batch.blend == ParticleBlendMode::Additive ? 1.0f : 0.0f);
         if (batch.texture)
-            ImageTexture(batch.texture);
+            images_.Bind(batch.texture);
         else
             glBindTexture(GL_TEXTURE_2D, whiteTexture);
         if (isMesh) {

@@ -4,6 +4,7 @@
 // premultiplied, so alpha and additive systems share one blend state; depth-tested, no depth writes.
 
 #include "engine/render/ParticleDrawList.h"
+#include "engine/render/gl/GlImageCache.h"
 
 #include <epoxy/gl.h>
 
@@ -27,18 +28,12 @@ public:
     int Draw(const ParticleDrawList& list, const RenderingData& data, GLuint whiteTexture);
 
 private:
-    struct CachedImage {
-        std::weak_ptr<const PixelImage> owner;
-        GLuint texture = 0;
-        std::uint64_t version = 0;
-    };
     // A vertex array joining a mesh's buffers with the instance buffer.
     struct MeshArray {
         std::weak_ptr<Mesh> owner;
         GLuint vao = 0, vbo = 0, ibo = 0;
     };
 
-    GLuint ImageTexture(const std::shared_ptr<const PixelImage>& image);
     GLuint MeshVertexArray(const std::shared_ptr<Mesh>& mesh);
     void DropDead();
     void UploadQuads(const ParticleDrawList& list);
@@ -47,7 +42,7 @@ private:
 
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0, instanceVbo_ = 0;
     std::size_t quadVboBytes_ = 0, instanceBytes_ = 0, indexedQuads_ = 0;
-    std::map<const PixelImage*, CachedImage> images_;
+    GlImageCache images_{GlImageCache::Filter::Mipmapped};
     std::map<const Mesh*, MeshArray> meshes_;
 };
 

@@ -1,5 +1,6 @@
 // Rendering on a real offscreen GL context (SDL's offscreen driver on llvmpipe), pixels read back.
 
+#include "OffscreenFixture.h" // keeps Mesa resident for the leak checker
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,20 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 using namespace fe;
 
 namespace {
-
-// Mesa's EGL and software driver free some state only when they are unloaded, which happens after the
-// leak checker has looked; keeping them resident leaves that memory reachable, so sanitizer runs
-// report only leaks of our own.
-const bool kDriverResident = [] {
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    return true;
-}();
 
 constexpr int kW = 64, kH = 96;
 constexpr int kLayer = 9;
