@@ -4,9 +4,9 @@
 // Update, then Update / FixedUpdate / LateUpdate every frame, and OnDestroy when it is destroyed.
 // Routines and delayed calls started on a component end with it.
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/Object.h"
-#include "engine/routine/DelayedCalls.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <cstddef>
 

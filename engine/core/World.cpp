@@ -2,7 +2,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Prefs.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,8 +15,6 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
     if (current_) throw std::logic_error("only one World may exist at a time");
     current_ = this;
     if (settings_.seed) rng_.Seed(*settings_.seed);
-    prefs_ = settings_.dataDir.empty() ? std::make_unique<Prefs>()
-                                       : std::make_unique<Prefs>(settings_.dataDir / "prefs.json");
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -211,7 +208,8 @@ int World::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
 void World::RemoveFrameHook(int id) {
     for (auto& h : hooks_)
         if (h->id == id) h->removed = true;
-    if (runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<FrameHook>& h) { return h->removed; });
+    if (runningHooks_ == 0)
+        std::erase_if(hooks_, [](const std::unique_ptr<FrameHook>& h) { return h->removed; });
 }
 
 void World::RunHooks(FramePhase phase, float dt) {

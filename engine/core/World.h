@@ -4,14 +4,14 @@
 // animations, LateUpdate, render, deferred destruction. It runs headless; the app adds a window and a
 // renderer through frame hooks. One world is current at a time (the static engine calls use it).
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/routine/DelayedCalls.h"
-#include "engine/routine/RoutineScheduler.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,8 +22,6 @@
 #include <vector>
 
 namespace fe {
-
-class Prefs;
 
 enum class FramePhase { Input, FixedStep, Animation, Render };
 
@@ -84,7 +82,6 @@ public:
     DelayedCalls& Delayed() { return delayed_; }
     PrefabRegistry& Prefabs() { return prefabs_; }
     RandomGenerator& Rng() { return rng_; }
-    Prefs& GetPrefs() { return *prefs_; }
     const std::filesystem::path& DataPath() const { return settings_.dataDir; }
 
     int AddFrameHook(FramePhase phase, std::function<void(float deltaTime)> hook);
@@ -142,7 +139,6 @@ private:
     RoutineScheduler routines_{clock_};
     DelayedCalls delayed_{clock_};
     PrefabRegistry prefabs_;
-    std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SceneManager> scenes_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSprite.h"
 
-#include "engine/render/Overlay.h"
+#include "engine/core/PixelImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleService.h"
-#include "engine/particles/ParticleSprite.h"
-#include "engine/render/Overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,32 +285,24 @@ void ParticleSystem::BuildMeshInstances(const glm::mat4& view, std::vector<Parti
     }
 }
 
-void ParticleSystem::BuildOverlay(const glm::mat4& worldToScreen, OverlayDrawList& list) const {
+void ParticleSystem::BuildScreenQuads(const glm::mat4& worldToScreen,
+                                      std::vector<ParticleScreenVertex>& out) const {
     if (particles_.empty()) return;
     glm::mat4 toScreen = worldToScreen * SimulationToWorld();
     // The mapping may flatten depth, so only its in-plane scale counts.
     float scale = std::sqrt(std::abs(toScreen[0][0] * toScreen[1][1] - toScreen[0][1] * toScreen[1][0]));
-    auto first = static_cast<std::uint32_t>(list.indices.size());
+    out.reserve(out.size() + particles_.size() * 4);
     for (const Particle& p : particles_) {
         glm::vec2 center(toScreen * glm::vec4(p.position, 1.0f));
         float half = 0.5f * CurrentSize(p) * scale;
         float c = std::cos(p.rotation), s = std::sin(p.rotation);
         glm::vec2 r = glm::vec2(c, s) * half, u = glm::vec2(-s, c) * half;
         glm::vec4 color = CurrentColor(p);
-        auto base = static_cast<std::uint32_t>(list.vertices.size());
-        // Overlay images have their first row at the top: v runs downwards.
-        list.vertices.push_back({center - r - u, {0.0f, 1.0f}, color});
-        list.vertices.push_back({center + r - u, {1.0f, 1.0f}, color});
-        list.vertices.push_back({center + r + u, {1.0f, 0.0f}, color});
-        list.vertices.push_back({center - r + u, {0.0f, 0.0f}, color});
-        for (std::uint32_t k : {0u, 1u, 2u, 2u, 3u, 0u})
-            list.indices.push_back(base + k);
+        out.push_back({center - r - u, {0.0f, 0.0f}, color});
+        out.push_back({center + r - u, {1.0f, 0.0f}, color});
+        out.push_back({center + r + u, {1.0f, 1.0f}, color});
+        out.push_back({center - r + u, {0.0f, 1.0f}, color});
     }
-    OverlayCommand command;
-    command.image = rendering.texture ? rendering.texture : ParticleSprite::SoftDot();
-    command.firstIndex = first;
-    command.indexCount = static_cast<std::uint32_t>(list.indices.size()) - first;
-    list.commands.push_back(std::move(command));
 }
 
 } // namespace fe

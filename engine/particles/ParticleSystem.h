@@ -23,8 +23,6 @@
 
 namespace fe {
 
-struct OverlayDrawList;
-
 class ParticleSystem : public Component {
 public:
     ParticleMain main;
@@ -70,10 +68,10 @@ public:
     void BuildBillboards(const glm::mat4& view, std::vector<ParticleVertex>& out) const;
     // Appends one world placement per particle for mesh mode (back to front in alpha mode).
     void BuildMeshInstances(const glm::mat4& view, std::vector<ParticleInstance>& out) const;
-    // For systems drawn on the interface (hearts, coins, emojis on a results screen): appends screen-aligned
-    // quads to the overlay list in the order the particles live, with `rendering.texture` as the image.
-    // worldToScreen maps the system's world space to screen pixels (origin bottom-left).
-    void BuildOverlay(const glm::mat4& worldToScreen, OverlayDrawList& list) const;
+    // For systems drawn on the interface (hearts, coins, emojis on a results screen): appends four
+    // screen-aligned vertices per particle in the order the particles live. worldToScreen maps the
+    // system's world space to screen pixels (origin bottom-left).
+    void BuildScreenQuads(const glm::mat4& worldToScreen, std::vector<ParticleScreenVertex>& out) const;
     // Simulation space to world: the object's matrix for local space, identity for world space.
     glm::mat4 SimulationToWorld() const;
 

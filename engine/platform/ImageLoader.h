@@ -4,10 +4,10 @@
 // modification time stay the same (a replaced photo is read again); a missing or broken file yields the
 // shared placeholder and is logged once per path.
 
+#include "engine/core/PixelImage.h"
 #include "engine/core/World.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/WorkerThread.h"
-#include "engine/render/Overlay.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // PNG encoding and decoding of RGBA pixel images (stb_image / stb_image_write). Pure functions, safe to
 // call from worker threads; PngEncoder and ImageLoader run them off the main thread.
 
-#include "engine/render/Overlay.h"
+#include "engine/core/PixelImage.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,10 +3,10 @@
 // stalls a frame; the result is handed back on the main thread at the start of a later frame.
 // Saves run in request order; at shutdown the queued saves still finish (their callbacks are dropped).
 
+#include "engine/core/PixelImage.h"
 #include "engine/core/World.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/WorkerThread.h"
-#include "engine/render/Overlay.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,20 +1,27 @@
 #pragma once
 // The key-value preference store: integer, float and text keys with defaults when absent. With a file it
 // persists as JSON, rewritten atomically on every change, so a crash never loses or tears it. A file
-// that cannot be read is moved aside (kept), logged, and the store starts on defaults.
+// that cannot be read is moved aside (kept), logged, and the store starts on defaults. As a world
+// service it lives in the world's data folder (in memory when the world has none).
 
-#include <nlohmann/json.hpp>
+#include "engine/core/World.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace fe {
 
-class Prefs {
+class Prefs : public WorldService {
 public:
-    Prefs() = default; // in memory only
+    Prefs(); // in memory only
     explicit Prefs(std::filesystem::path file);
+    // "prefs.json" in the world's data folder.
+    explicit Prefs(World& world);
+    ~Prefs() override;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
 
     // The current world's store.
     static Prefs& Current();
@@ -32,11 +39,13 @@ public:
     const std::optional<std::filesystem::path>& File() const { return file_; }
 
 private:
+    struct Values; // the JSON object, kept out of this header
+
     void Load();
     void Save() const;
 
     std::optional<std::filesystem::path> file_;
-    nlohmann::json values_ = nlohmann::json::object();
+    std::unique_ptr<Values> values_;
 };
 
 } // namespace fe

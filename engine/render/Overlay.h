@@ -3,6 +3,7 @@
 // list of tinted, textured triangles in screen pixels, and the renderer draws it over the 3D view.
 // The UI never touches GL; tests read the list directly.
 
+#include "engine/core/PixelImage.h"
 #include "engine/core/World.h"
 
 #include <glm/vec2.hpp>
@@ -17,15 +18,6 @@
 namespace fe {
 
 class Texture; // a GPU texture (render targets, captured photos)
-
-// An image in main memory, uploaded by the renderer when first drawn and again whenever `version`
-// changes (glyph atlases grow, rasterised icons are replaced).
-struct PixelImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba; // width * height * 4, first row at the top
-    std::uint64_t version = 0;
-};
 
 struct OverlayVertex {
     glm::vec2 position; // screen pixels, origin bottom-left

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Overlay.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <optional>
 
 namespace fe {
@@ -20,6 +22,11 @@ public:
 
     void BuildOverlay(OverlayDrawList& list, glm::vec2 screenSize) override;
     int OverlayOrder() const override;
+
+    // Appends the system's particles as one command of screen quads, with `rendering.texture` as the
+    // image. worldToScreen maps the system's world space to screen pixels (origin bottom-left).
+    static void AppendQuads(const ParticleSystem& system, const glm::mat4& worldToScreen,
+                            OverlayDrawList& list);
 
 protected:
     void OnEnable() override;

@@ -1,8 +1,8 @@
 #include "engine/render/TextureImage.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

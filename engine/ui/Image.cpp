@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/SvgDocument.h"
+#include "engine/render/SvgDocument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // size, for rounded panels) or filled (a horizontal, vertical or radial part, for bars and timers).
 // Vector sprites are rasterised at the pixel size they cover on screen.
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 #include <memory>
 

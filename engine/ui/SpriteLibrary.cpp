@@ -1,6 +1,6 @@
 #include "engine/ui/SpriteLibrary.h"
 
-#include "engine/ui/SvgDocument.h"
+#include "engine/render/SvgDocument.h"
 
 #include <fstream>
 #include <regex>

@@ -4,7 +4,7 @@
 // the borders that a sliced image keeps at their natural size (rounded panels and buttons).
 
 #include "engine/core/World.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <filesystem>
 #include <memory>

@@ -35,7 +35,7 @@ void GameManager::Awake() {
     instance = this;
     fe::World& world = gameObject()->GetWorld();
     world.Scenes().DontDestroyOnLoad(gameObject());
-    fe::Prefs& prefs = world.GetPrefs();
+    fe::Prefs& prefs = world.Service<fe::Prefs>();
     currentLevelIndex = prefs.GetInt(LevelKey, 0);
     playedLevelCount = prefs.GetInt(PlayedLevelKey, 0);
     // A stored index past the level list (an update shipped fewer levels) would index nothing;
@@ -60,7 +60,7 @@ void GameManager::OnGameComplete() {
     ++currentLevelIndex;
     ++playedLevelCount;
     if (currentLevelIndex >= LevelCount()) currentLevelIndex = 0;
-    fe::Prefs& prefs = gameObject()->GetWorld().GetPrefs();
+    fe::Prefs& prefs = gameObject()->GetWorld().Service<fe::Prefs>();
     prefs.SetInt(LevelKey, currentLevelIndex);
     prefs.SetInt(PlayedLevelKey, playedLevelCount);
     if (playedLevelCount >= LevelCount()) return;

@@ -6,9 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HapticKind.h"
-#include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 

@@ -1,5 +1,5 @@
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "engine/routine/Routine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "ParticleFixture.h"
 
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleOverlay.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -119,7 +120,7 @@ TEST_F(ParticleFixture, OverlayQuadsLandOnTheScreenWithTheSpriteAndTheirSize) {
     OverlayDrawList list;
     list.vertices.resize(5); // something already drawn before it
     list.indices.resize(9);
-    system->BuildOverlay(toScreen, list);
+    ParticleOverlay::AppendQuads(*system, toScreen, list);
     ASSERT_EQ(list.commands.size(), 1u);
     const OverlayCommand& command = list.commands[0];
     EXPECT_EQ(command.image, system->rendering.texture);

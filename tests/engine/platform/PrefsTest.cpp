@@ -4,6 +4,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <fstream>
@@ -94,6 +95,26 @@ TEST(Prefs, AReaderNeverSeesATornFile) {
     EXPECT_EQ(torn.load(), 0);
     for (auto& entry : fs::directory_iterator(dir.path))
         EXPECT_EQ(entry.path().filename(), "prefs.json") << "no temp file is left behind";
+}
+
+TEST(Prefs, AWorldKeepsItsStoreInItsDataFolderOrInMemory) {
+    TempDir dir;
+    WorldSettings settings;
+    settings.dataDir = dir.path;
+    {
+        World world(settings);
+        EXPECT_EQ(&Prefs::Current(), &world.Service<Prefs>());
+        Prefs::Current().SetInt("Frostova_Level", 4);
+    }
+    EXPECT_EQ(Prefs(dir.path / "prefs.json").GetInt("Frostova_Level"), 4);
+    {
+        World world(settings);
+        EXPECT_EQ(world.Service<Prefs>().GetInt("Frostova_Level"), 4) << "read back by the next run";
+    }
+    World memoryOnly;
+    memoryOnly.Service<Prefs>().SetInt("Frostova_Level", 2);
+    EXPECT_FALSE(memoryOnly.Service<Prefs>().File());
+    EXPECT_EQ(memoryOnly.Service<Prefs>().GetInt("Frostova_Level"), 2);
 }
 
 TEST(DataFolder, OverrideWinsAndXdgIsUsedOtherwise) {

@@ -9,8 +9,8 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureImage.h"
-#include "engine/ui/Sprite.h"
 
 #include <filesystem>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/render/SvgDocument.h"
 #include "engine/ui/CanvasPlacement.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/SvgDocument.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

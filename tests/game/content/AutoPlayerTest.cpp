@@ -36,7 +36,7 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     ASSERT_GE(player->ScenesVisited().size(), cycle.size());
     EXPECT_EQ(std::vector<std::string>(player->ScenesVisited().begin(), player->ScenesVisited().begin() + 4),
               cycle);
-    EXPECT_EQ(world.GetPrefs().GetInt("Frostova_Level"), 1);
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
     // Shop start, gameplay start, gameplay next: one tap each.
     EXPECT_EQ(player->Taps(), 3);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));

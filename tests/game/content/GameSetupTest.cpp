@@ -82,7 +82,7 @@ TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
 }
 
 TEST_F(GameFixture, GameplayOpenedAloneSpawnsTheCurrentLevelsCake) {
-    world.GetPrefs().SetInt("Frostova_Level", 3);
+    world.Service<fe::Prefs>().SetInt("Frostova_Level", 3);
     Start("gameplay");
     StepFor(1.0f);
     ASSERT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
@@ -114,8 +114,8 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
         EXPECT_EQ(Active(), BuildIndex::Shop);
-        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_Level"), round + 1);
-        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_PlayedLevel"), round + 1);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), round + 1);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), round + 1);
         const auto& sent = AnalyticsManager::Instance->sent;
         ASSERT_EQ(sent.size(), 4u);
         EXPECT_EQ(sent[0].level, std::to_string(round));

@@ -47,8 +47,8 @@ TEST_F(GameManagerFixture, ProgressionTable) {
         {2, 7, "", 3, 8, ""},
     };
     for (const Case& c : cases) {
-        world.GetPrefs().SetInt("Frostova_Level", c.index);
-        world.GetPrefs().SetInt("Frostova_PlayedLevel", c.played);
+        world.Service<fe::Prefs>().SetInt("Frostova_Level", c.index);
+        world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", c.played);
         GameManager* manager = CreateManager(5);
         analytics->sent.clear();
         manager->OnGameStart();
@@ -59,8 +59,8 @@ TEST_F(GameManagerFixture, ProgressionTable) {
 
         analytics->sent.clear();
         manager->OnGameComplete();
-        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_Level"), c.nextIndex);
-        EXPECT_EQ(world.GetPrefs().GetInt("Frostova_PlayedLevel"), c.nextPlayed);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), c.nextIndex);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), c.nextPlayed);
         EXPECT_EQ(GameManager::GetCurrentLevel(), c.nextIndex);
         EXPECT_EQ(GameManager::GetPlayedLevel(), c.nextPlayed);
         expected.clear();
@@ -84,7 +84,7 @@ TEST_F(GameManagerFixture, FreshInstallStartsAtTheFirstLevelAndAsksForSixtyFrame
 }
 
 TEST_F(GameManagerFixture, SecondManagerDestroysItselfAndProgressIsNotReloaded) {
-    world.GetPrefs().SetInt("Frostova_Level", 2);
+    world.Service<fe::Prefs>().SetInt("Frostova_Level", 2);
     GameManager* first = CreateManager(5);
     ASSERT_EQ(first->currentLevelIndex, 2);
     first->currentLevelIndex = 4; // progress in memory that the store does not have
@@ -100,8 +100,8 @@ TEST_F(GameManagerFixture, SecondManagerDestroysItselfAndProgressIsNotReloaded) 
 
 TEST_F(GameManagerFixture, StoredIndexPastTheLevelListStartsFromTheFirstLevel) {
     for (int stored : {5, 12, -1}) {
-        world.GetPrefs().SetInt("Frostova_Level", stored);
-        world.GetPrefs().SetInt("Frostova_PlayedLevel", 9);
+        world.Service<fe::Prefs>().SetInt("Frostova_Level", stored);
+        world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", 9);
         GameManager* manager = CreateManager(5);
         EXPECT_EQ(GameManager::GetCurrentLevel(), 0) << stored;
         EXPECT_EQ(&GameManager::GetCurrentLevelData(), &manager->MasterData->LevelData[0]);

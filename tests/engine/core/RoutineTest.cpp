@@ -113,6 +113,29 @@ TEST_F(Routines, ARoutineMayStopItself) {
     EXPECT_EQ(s->ticks, 3);
 }
 
+Routine TwoTimedWaits(std::vector<long>& resumedAt, const Clock& clock) {
+    co_await Wait(0.5f);
+    resumedAt.push_back(clock.frameCount);
+    co_await NextFrame();
+    co_await Wait(0.25f); // counts from the frame it began in, not from the start
+    resumedAt.push_back(clock.frameCount);
+}
+
+TEST(RoutineScheduler, RunsOnTheClockItIsGivenWithoutAWorld) {
+    ASSERT_EQ(World::TryCurrent(), nullptr);
+    Clock clock;
+    RoutineScheduler scheduler(clock);
+    std::vector<long> resumedAt;
+    scheduler.Start(nullptr, TwoTimedWaits(resumedAt, clock));
+    for (int frame = 1; frame <= 12; ++frame) {
+        clock.frameCount = frame;
+        clock.time += 0.1;
+        scheduler.Tick();
+    }
+    EXPECT_EQ(resumedAt, (std::vector<long>{5, 9}));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 TEST_F(Routines, DelayedCallsFireOnceAtTheirTimeAndDieWithTheirComponent) {
     runner->Invoke(&Runner::Ping, 0.1f);
     EXPECT_TRUE(runner->IsInvoking(&Runner::Ping));

@@ -1,4 +1,4 @@
-#include "engine/ui/SvgDocument.h"
+#include "engine/render/SvgDocument.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>

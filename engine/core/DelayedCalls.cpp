@@ -1,4 +1,4 @@
-#include "engine/routine/DelayedCalls.h"
+#include "engine/core/DelayedCalls.h"
 
 #include "engine/core/Object.h"
 

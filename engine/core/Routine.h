@@ -17,11 +17,11 @@
 
 namespace fe {
 
+// What a suspended routine waits for. The scheduler that resumed it stamps when the wait began.
 struct WaitCondition {
     enum class Kind { NextFrame, Seconds, Until };
     Kind kind = Kind::NextFrame;
-    long fromFrame = 0;
-    double resumeAt = 0.0;
+    double seconds = 0.0;
     std::function<bool()> until;
 };
 
@@ -71,28 +71,23 @@ struct RoutineHandle {
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-namespace detail {
-// Stamps the wait condition on the suspending routine, with the current frame and time.
-void SuspendOn(Routine::Handle handle, WaitCondition condition);
-} // namespace detail
-
 struct WaitAwaiter {
     WaitCondition condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) { detail::SuspendOn(handle, std::move(condition)); }
+    void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(condition); }
     void await_resume() const noexcept {}
 };
 
 // Resumes on the first later frame at which `seconds` of game time have passed.
 inline WaitAwaiter Wait(float seconds) {
-    return {{WaitCondition::Kind::Seconds, 0, static_cast<double>(seconds), {}}};
+    return {{WaitCondition::Kind::Seconds, static_cast<double>(seconds), {}}};
 }
 inline WaitAwaiter NextFrame() {
-    return {{WaitCondition::Kind::NextFrame, 0, 0.0, {}}};
+    return {{WaitCondition::Kind::NextFrame, 0.0, {}}};
 }
 // Checked once per frame from the next frame on.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {{WaitCondition::Kind::Until, 0, 0.0, std::move(predicate)}};
+    return {{WaitCondition::Kind::Until, 0.0, std::move(predicate)}};
 }
 
 inline auto Routine::promise_type::await_transform(AsyncOperation operation) {

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the world's routines: resumes each one whose wait is over, once per frame, and ends those
-// whose owning component has died or been stopped.
+// whose owning component has died or been stopped. The scheduler owns the routines' sense of time: a
+// wait starts at the frame and time of its clock when the routine suspends.
 
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "engine/routine/Routine.h"
 
 #include <memory>
 #include <vector>
@@ -27,8 +28,6 @@ public:
     void Tick();
     void Clear();
 
-    const Clock& GetClock() const { return clock_; }
-
 private:
     struct Entry {
         std::uint64_t id;
@@ -36,9 +35,11 @@ private:
         std::weak_ptr<bool> ownerAlive;
         Routine::Handle handle;
         bool stopped = false;
+        long waitFrom = 0;     // frame in which the current wait began
+        double resumeAt = 0.0; // clock time a timed wait ends
     };
 
-    bool Ready(const WaitCondition& wait) const;
+    bool Ready(const Entry& entry) const;
     bool OwnerAlive(const Entry& entry) const;
     // Resumes one routine; returns true when it has finished.
     bool Resume(std::size_t index);

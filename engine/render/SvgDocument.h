@@ -2,7 +2,7 @@
 // A parsed SVG drawing that rasterises (librsvg + cairo) to RGBA images of any pixel size. Recent
 // sizes are cached so a widget drawn at a steady size costs one rasterisation.
 
-#include "engine/render/Overlay.h"
+#include "engine/core/PixelImage.h"
 
 #include <glm/vec2.hpp>
 

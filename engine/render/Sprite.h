@@ -1,8 +1,9 @@
 #pragma once
-// A picture an Image draws: a CPU image, a GPU texture (captured photos) or a vector drawing that is
-// rasterised at the size it is drawn. `border` marks the edges a sliced image keeps unstretched.
+// A picture UI images draw and captures hand back: a CPU image, a GPU texture (captured photos) or a
+// vector drawing that is rasterised at the size it is drawn, with the rectangle of it to show.
+// `border` marks the edges a sliced image keeps unstretched.
 
-#include "engine/render/Overlay.h"
+#include "engine/core/PixelImage.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -12,6 +13,7 @@
 namespace fe {
 
 class SvgDocument;
+class Texture;
 
 struct Sprite {
     std::shared_ptr<const PixelImage> image;

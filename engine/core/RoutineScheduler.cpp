@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Object.h"
 
@@ -49,13 +49,14 @@ bool RoutineScheduler::OwnerAlive(const Entry& entry) const {
     return alive && *alive;
 }
 
-bool RoutineScheduler::Ready(const WaitCondition& wait) const {
-    if (clock_.frameCount <= wait.fromFrame) return false;
+bool RoutineScheduler::Ready(const Entry& entry) const {
+    if (clock_.frameCount <= entry.waitFrom) return false;
+    const WaitCondition& wait = entry.handle.promise().wait;
     switch (wait.kind) {
     case WaitCondition::Kind::NextFrame:
         return true;
     case WaitCondition::Kind::Seconds:
-        return clock_.time + kTimeEpsilon >= wait.resumeAt;
+        return clock_.time + kTimeEpsilon >= entry.resumeAt;
     case WaitCondition::Kind::Until:
         return !wait.until || wait.until();
     }
@@ -67,12 +68,18 @@ bool RoutineScheduler::Resume(std::size_t index) {
     running_.push_back(entries_[index].id);
     handle.resume();
     running_.pop_back();
+    // Find it again: the routine may have started others and grown the list.
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == handle; });
     if (handle.done()) {
-        // Find it again: the routine may have started others and grown the list.
-        for (auto& e : entries_)
-            if (e.handle == handle) e.stopped = true;
+        if (it != entries_.end()) it->stopped = true;
         Sweep();
         return true;
+    }
+    if (it != entries_.end()) {
+        // Suspended on a new wait: it counts from now.
+        it->waitFrom = clock_.frameCount;
+        it->resumeAt = clock_.time + handle.promise().wait.seconds;
     }
     return false;
 }
@@ -91,7 +98,7 @@ void RoutineScheduler::Tick() {
             it->stopped = true;
             continue;
         }
-        if (Ready(it->handle.promise().wait)) Resume(static_cast<std::size_t>(it - entries_.begin()));
+        if (Ready(*it)) Resume(static_cast<std::size_t>(it - entries_.begin()));
     }
     Sweep();
 }

@@ -1,0 +1,18 @@
+#pragma once
+// An RGBA image in main memory: decoded files, rasterised icons, glyph atlases, captured photos on their
+// way to a PNG. The renderer uploads it when first drawn and again whenever `version` changes (glyph
+// atlases grow, rasterised icons are replaced).
+
+#include <cstdint>
+#include <vector>
+
+namespace fe {
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // width * height * 4, first row at the top
+    std::uint64_t version = 0;
+};
+
+} // namespace fe
