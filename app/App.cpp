@@ -90,7 +90,7 @@ int App::Run() {
 
             // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
             if (options_.fixedDt && window->Offscreen()) continue;
-            int rate = world.GetClock().targetFrameRate > 0 ? world.GetClock().targetFrameRate : 60;
+            int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
             nextFrame +=
                 std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (nextFrame < clock::now()) nextFrame = clock::now();

@@ -63,7 +63,7 @@ std::vector<glm::vec2> TierProfile(float radius, float height, float round) {
 } // namespace
 
 void BuildDemoScene(fe::World& world) {
-    world.GetClock().targetFrameRate = 60;
+    world.FrameClock().targetFrameRate = 60;
     auto& renderer = world.Service<fe::RenderSystem>();
     renderer.ambientSkyColor = {0.50f, 0.48f, 0.55f};
     renderer.ambientGroundColor = {0.36f, 0.30f, 0.33f};

@@ -210,7 +210,7 @@ void AddList(fe::World& world, fe::Transform* panel, const std::shared_ptr<Count
 } // namespace
 
 void BuildUiDemoScene(fe::World& world) {
-    world.GetClock().targetFrameRate = 60;
+    world.FrameClock().targetFrameRate = 60;
     auto* root = world.CreateObject<fe::RectTransform>("Canvas");
     root->AddComponent<fe::Canvas>();
     fe::Transform* canvas = root->transform();

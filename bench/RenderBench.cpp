@@ -47,7 +47,7 @@ void BM_PortraitFrame(benchmark::State& state) {
     auto backend = std::make_unique<gl::GlBackend>();
     auto* gl = backend.get();
     system.SetBackend(std::move(backend));
-    system.GetRenderer().AddFeature(std::make_shared<TwoBlits>());
+    system.Pipeline().AddFeature(std::make_shared<TwoBlits>());
     system.pipeline.antialiasing = state.range(1) != 0;
 
     auto* cam = world.CreateObject("Camera");

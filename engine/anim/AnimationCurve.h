@@ -27,7 +27,7 @@ public:
     float Evaluate(float time) const;
     float Duration() const { return keys_.empty() ? 0.0f : keys_.back().time; }
     const std::vector<Keyframe>& Keys() const { return keys_; }
-    Interpolation GetInterpolation() const { return interpolation_; }
+    Interpolation InterpolationMode() const { return interpolation_; }
 
 private:
     // Slope at key i for the smooth mode.

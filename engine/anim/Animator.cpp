@@ -82,11 +82,11 @@ void Animator::Play(std::string_view state) {
 // --- stepping
 
 void Animator::OnEnable() {
-    gameObject()->GetWorld().Service<AnimatorSystem>().Register(this);
+    gameObject()->OwnerWorld().Service<AnimatorSystem>().Register(this);
 }
 
 void Animator::OnDisable() {
-    if (auto* system = gameObject()->GetWorld().FindService<AnimatorSystem>()) system->Unregister(this);
+    if (auto* system = gameObject()->OwnerWorld().FindService<AnimatorSystem>()) system->Unregister(this);
 }
 
 void Animator::Enter(const AnimatorState& state, float fade) {

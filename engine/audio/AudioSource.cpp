@@ -15,7 +15,7 @@ AudioSource::AudioSource(AudioClipPtr clip, float volume, bool loop)
     : clip_(std::move(clip)), volume_(std::clamp(volume, 0.0f, 1.0f)), loop_(loop) {}
 
 AudioDevice& AudioSource::Device() const {
-    return gameObject()->GetWorld().Service<AudioDevice>();
+    return gameObject()->OwnerWorld().Service<AudioDevice>();
 }
 
 VoiceId AudioSource::Voice() const {

@@ -17,7 +17,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    World& world = gameObject_->GetWorld();
+    World& world = gameObject_->OwnerWorld();
     if (enabled) {
         world.Activate(this);
     } else if (enableNotified_) {
@@ -31,16 +31,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("routine not started: object '{}' is inactive", gameObject_ ? gameObject_->Name() : "?");
         return {};
     }
-    return gameObject_->GetWorld().Routines().Start(this, std::move(routine));
+    return gameObject_->OwnerWorld().Routines().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-    if (handle && gameObject_) gameObject_->GetWorld().Routines().Stop(handle);
+    if (handle && gameObject_) gameObject_->OwnerWorld().Routines().Stop(handle);
     handle = {};
 }
 
 void Component::StopAllRoutines() {
-    if (gameObject_) gameObject_->GetWorld().Routines().StopAll(this);
+    if (gameObject_) gameObject_->OwnerWorld().Routines().StopAll(this);
 }
 
 void Component::CancelInvoke() {

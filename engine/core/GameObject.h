@@ -25,8 +25,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Transform* transform() const { return transform_; }
-    World& GetWorld() const { return world_; }
-    Scene* GetScene() const { return scene_; }
+    World& OwnerWorld() const { return world_; }
+    Scene* OwnerScene() const { return scene_; }
 
     // Rendering layer, 0..31; cameras and passes select objects by layer mask.
     int Layer() const { return layer_; }

@@ -43,19 +43,20 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     AsyncOperation operation;
-    pending_.push_back({true, buildIndex, mode, operation, world_.GetClock().frameCount});
+    pending_.push_back({true, buildIndex, mode, operation, world_.FrameClock().frameCount});
     return operation;
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(int buildIndex) {
     AsyncOperation operation;
-    pending_.push_back({false, buildIndex, LoadSceneMode::Additive, operation, world_.GetClock().frameCount});
+    pending_.push_back(
+        {false, buildIndex, LoadSceneMode::Additive, operation, world_.FrameClock().frameCount});
     return operation;
 }
 
 void SceneManager::ProcessPending() {
     // Operations requested during a frame complete at the start of a later one, in request order.
-    long frame = world_.GetClock().frameCount;
+    long frame = world_.FrameClock().frameCount;
     while (!pending_.empty() && pending_.front().requestedFrame < frame) {
         Pending op = std::move(pending_.front());
         pending_.pop_front();

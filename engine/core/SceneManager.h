@@ -39,7 +39,7 @@ public:
     int SceneCount() const { return static_cast<int>(loaded_.size()); }
     Scene* GetSceneAt(int index) const { return loaded_.at(index).get(); }
     Scene* GetSceneByBuildIndex(int buildIndex) const;
-    Scene* GetActiveScene() const { return active_; }
+    Scene* ActiveScene() const { return active_; }
     bool SetActiveScene(Scene* scene);
 
     // Moves a root object into the scene that is never unloaded.

@@ -6,7 +6,7 @@ namespace fe {
 
 namespace {
 Clock& CurrentClock() {
-    return World::Current().GetClock();
+    return World::Current().FrameClock();
 }
 } // namespace
 

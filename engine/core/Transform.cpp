@@ -41,7 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
-        object->SetSceneRecursive(parent->gameObject()->GetScene());
+        object->SetSceneRecursive(parent->gameObject()->OwnerScene());
     }
     OnParentChanged(worldPositionStays);
     if (worldPositionStays) {

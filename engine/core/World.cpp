@@ -45,8 +45,8 @@ GameObject* World::AddObject(std::string name, std::unique_ptr<Transform> transf
     auto object = std::make_unique<GameObject>(*this, std::move(name), std::move(transform));
     GameObject* raw = object.get();
     objects_[raw] = std::move(object);
-    Scene* scene = buildingScene_ ? buildingScene_ : scenes_->GetActiveScene();
-    raw->SetSceneRecursive(parent ? parent->gameObject()->GetScene() : scene);
+    Scene* scene = buildingScene_ ? buildingScene_ : scenes_->ActiveScene();
+    raw->SetSceneRecursive(parent ? parent->gameObject()->OwnerScene() : scene);
     OnComponentAttached(raw->transform());
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
@@ -87,7 +87,7 @@ void World::Destroy(Component* component) {
 std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
     std::vector<GameObject*> roots;
     for (auto& [raw, object] : objects_)
-        if (!object->transform()->Parent() && object->GetScene() == scene) roots.push_back(object.get());
+        if (!object->transform()->Parent() && object->OwnerScene() == scene) roots.push_back(object.get());
     // Stable order: creation order of their transforms.
     std::sort(roots.begin(), roots.end(),
               [](GameObject* a, GameObject* b) { return a->transform()->slot_ < b->transform()->slot_; });

@@ -75,8 +75,8 @@ public:
     };
 
     // --- clocks, scenes, services
-    Clock& GetClock() { return clock_; }
-    const Clock& GetClock() const { return clock_; }
+    Clock& FrameClock() { return clock_; }
+    const Clock& FrameClock() const { return clock_; }
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return routines_; }
     DelayedCalls& Delayed() { return delayed_; }

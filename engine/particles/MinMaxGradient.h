@@ -21,7 +21,7 @@ public:
 
     ColorMode Mode() const { return mode_; }
     const glm::vec4& Color() const { return color_; }
-    const fe::Gradient& GetGradient() const { return gradient_; }
+    const fe::Gradient& ColorGradient() const { return gradient_; }
 
     // cycleFraction: how far through its duration the emitting system is, 0..1.
     glm::vec4 Sample(float cycleFraction, RandomGenerator& rng) const;

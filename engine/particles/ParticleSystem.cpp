@@ -28,7 +28,7 @@ float UniformScaleOf(const glm::mat4& m) {
 // --- lifecycle
 
 void ParticleSystem::Awake() {
-    auto& service = gameObject()->GetWorld().Service<ParticleService>();
+    auto& service = gameObject()->OwnerWorld().Service<ParticleService>();
     rng_.Seed(main.randomSeed ? *main.randomSeed : service.NextSeed());
     service.Register(this);
 }
@@ -42,7 +42,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnDestroy() {
-    if (auto* service = gameObject()->GetWorld().FindService<ParticleService>()) service->Unregister(this);
+    if (auto* service = gameObject()->OwnerWorld().FindService<ParticleService>()) service->Unregister(this);
 }
 
 // --- playback

@@ -56,7 +56,7 @@ void ImageLoader::Load(const std::filesystem::path& path, Callback done) {
     pending.generation = ++nextGeneration_;
     pending.cacheable = true;
 
-    auto sender = dispatcher_.GetSender();
+    auto sender = dispatcher_.ThreadSafeSender();
     worker_.Submit([alive = alive_, sender, key, path, generation = pending.generation, this] {
         std::string error;
         std::shared_ptr<const PixelImage> image;

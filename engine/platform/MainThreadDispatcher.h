@@ -32,7 +32,7 @@ public:
     ~MainThreadDispatcher() override;
 
     void Post(std::function<void()> callback) const { sender_.Post(std::move(callback)); }
-    Sender GetSender() const { return sender_; }
+    Sender ThreadSafeSender() const { return sender_; }
     // Runs what has been posted so far; callbacks posted while running wait for the next call.
     void RunPending();
 

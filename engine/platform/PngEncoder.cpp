@@ -5,7 +5,7 @@
 
 namespace fe {
 
-PngEncoder::PngEncoder(World& world) : sender_(world.Service<MainThreadDispatcher>().GetSender()) {}
+PngEncoder::PngEncoder(World& world) : sender_(world.Service<MainThreadDispatcher>().ThreadSafeSender()) {}
 
 void PngEncoder::EncodeAsync(std::shared_ptr<const PixelImage> image,
                              std::function<void(std::optional<std::string>)> done) {

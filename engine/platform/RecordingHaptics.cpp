@@ -6,7 +6,7 @@ namespace fe {
 
 void RecordingHaptics::Play(HapticKind kind) {
     World* world = World::TryCurrent();
-    pulses.push_back({kind, world ? world->GetClock().time : 0.0});
+    pulses.push_back({kind, world ? world->FrameClock().time : 0.0});
 }
 
 } // namespace fe

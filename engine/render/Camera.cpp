@@ -20,17 +20,17 @@ Camera* Camera::Main() {
 }
 
 void Camera::OnEnable() {
-    gameObject()->GetWorld().Service<RenderSystem>().Add(this);
+    gameObject()->OwnerWorld().Service<RenderSystem>().Add(this);
 }
 
 void Camera::OnDisable() {
-    if (auto* system = gameObject()->GetWorld().FindService<RenderSystem>()) system->Remove(this);
+    if (auto* system = gameObject()->OwnerWorld().FindService<RenderSystem>()) system->Remove(this);
 }
 
 glm::ivec2 Camera::PixelSize() const {
     if (targetTexture) return {targetTexture->Width(), targetTexture->Height()};
-    if (auto* system = gameObject()->GetWorld().FindService<RenderSystem>()) return system->ScreenSize();
-    return RenderSystem::ScreenSizeOf(gameObject()->GetWorld());
+    if (auto* system = gameObject()->OwnerWorld().FindService<RenderSystem>()) return system->ScreenSize();
+    return RenderSystem::ScreenSizeOf(gameObject()->OwnerWorld());
 }
 
 float Camera::Aspect() const {

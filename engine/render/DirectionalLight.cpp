@@ -11,11 +11,11 @@ glm::vec3 DirectionalLight::TowardsLight() const {
 }
 
 void DirectionalLight::OnEnable() {
-    gameObject()->GetWorld().Service<RenderSystem>().Add(this);
+    gameObject()->OwnerWorld().Service<RenderSystem>().Add(this);
 }
 
 void DirectionalLight::OnDisable() {
-    if (auto* system = gameObject()->GetWorld().FindService<RenderSystem>()) system->Remove(this);
+    if (auto* system = gameObject()->OwnerWorld().FindService<RenderSystem>()) system->Remove(this);
 }
 
 } // namespace fe

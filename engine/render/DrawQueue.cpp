@@ -41,8 +41,8 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
             if (a.material->state.queue != b.material->state.queue) return byQueue(a, b);
             if (a.material->state.IsTransparent()) return a.distance > b.distance;
-            if (a.material->GetShader() != b.material->GetShader())
-                return a.material->GetShader() < b.material->GetShader();
+            if (a.material->ShaderProgram() != b.material->ShaderProgram())
+                return a.material->ShaderProgram() < b.material->ShaderProgram();
             if (a.material != b.material) return a.material < b.material;
             return a.distance < b.distance;
         });

@@ -32,7 +32,7 @@ public:
 
     std::string name;
 
-    const std::shared_ptr<Shader>& GetShader() const { return shader_; }
+    const std::shared_ptr<Shader>& ShaderProgram() const { return shader_; }
     // Takes the new shader's default render state.
     void SetShader(std::shared_ptr<Shader> shader);
     // The shader, render state and every property of `other`.

@@ -52,7 +52,7 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<SubMesh>& SubMeshes() const { return subMeshes_; }
     const std::vector<SkinWeight>& SkinWeights() const { return skin_; }
-    const Bounds& GetBounds() const { return bounds_; }
+    const Bounds& LocalBounds() const { return bounds_; }
 
     // Replaces everything; one submesh covering all indices.
     void Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);

@@ -12,7 +12,7 @@ public:
         SetSharedMaterial(std::move(material));
     }
 
-    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const Mesh* RenderMesh() const override { return mesh_.get(); }
 

@@ -13,11 +13,11 @@ ParticleSystem* ParticleOverlay::System() {
 
 void ParticleOverlay::OnEnable() {
     if (ParticleSystem* system = System()) system->rendering.onOverlay = true;
-    gameObject()->GetWorld().Service<OverlayRegistry>().Add(this);
+    gameObject()->OwnerWorld().Service<OverlayRegistry>().Add(this);
 }
 
 void ParticleOverlay::OnDisable() {
-    if (auto* registry = gameObject()->GetWorld().FindService<OverlayRegistry>()) registry->Remove(this);
+    if (auto* registry = gameObject()->OwnerWorld().FindService<OverlayRegistry>()) registry->Remove(this);
     if (ParticleSystem* system = System()) system->rendering.onOverlay = false;
 }
 

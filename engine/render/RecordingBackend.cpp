@@ -13,7 +13,7 @@ namespace fe {
 namespace {
 
 std::string NameOf(const Material* m) {
-    return m ? (m->name.empty() ? m->GetShader()->Name() : m->name) : "copy";
+    return m ? (m->name.empty() ? m->ShaderProgram()->Name() : m->name) : "copy";
 }
 
 } // namespace

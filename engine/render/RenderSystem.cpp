@@ -106,7 +106,7 @@ RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
     }
     data.depthTexture = pipeline.supportsCameraDepthTexture;
     data.antialiasing = pipeline.antialiasing;
-    data.time = static_cast<float>(world_.GetClock().time);
+    data.time = static_cast<float>(world_.FrameClock().time);
     return data;
 }
 

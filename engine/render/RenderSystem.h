@@ -39,7 +39,7 @@ public:
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend* Backend() const { return backend_.get(); }
-    ForwardRenderer& GetRenderer() { return renderer_; }
+    ForwardRenderer& Pipeline() { return renderer_; }
     RenderPipelineSettings pipeline;
     glm::vec3 ambientSkyColor{0.62f, 0.6f, 0.66f};
     glm::vec3 ambientGroundColor{0.42f, 0.36f, 0.38f};

@@ -54,7 +54,7 @@ glm::mat4 Renderer::LocalToWorld() const {
 glm::vec4 Renderer::WorldBoundingSphere() const {
     const Mesh* mesh = RenderMesh();
     if (!mesh) return glm::vec4(transform()->Position(), 0.0f);
-    const Bounds& b = mesh->GetBounds();
+    const Bounds& b = mesh->LocalBounds();
     glm::mat4 m = LocalToWorld();
     glm::vec3 centre = glm::vec3(m * glm::vec4(b.Center(), 1.0f));
     float scale =
@@ -67,11 +67,11 @@ int Renderer::Layer() const {
 }
 
 void Renderer::OnEnable() {
-    gameObject()->GetWorld().Service<RenderSystem>().Add(this);
+    gameObject()->OwnerWorld().Service<RenderSystem>().Add(this);
 }
 
 void Renderer::OnDisable() {
-    if (auto* system = gameObject()->GetWorld().FindService<RenderSystem>()) system->Remove(this);
+    if (auto* system = gameObject()->OwnerWorld().FindService<RenderSystem>()) system->Remove(this);
 }
 
 } // namespace fe

@@ -14,7 +14,7 @@ void ScreenCapture::CaptureScreenAsTexture(std::function<void(std::shared_ptr<Te
         return;
     }
     Ref<ScreenCapture> self(this);
-    gameObject()->GetWorld().Service<RenderSystem>().RequestCapture(
+    gameObject()->OwnerWorld().Service<RenderSystem>().RequestCapture(
         source, [self, done = std::move(done)](std::shared_ptr<Texture> texture) {
             if (self && done) done(std::move(texture));
         });

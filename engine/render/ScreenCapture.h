@@ -22,7 +22,7 @@ public:
     Ref<Camera> camera; // null: the main camera
 
     void SetCaptureMode(CaptureMode mode) { mode_ = mode; }
-    CaptureMode GetCaptureMode() const { return mode_; }
+    CaptureMode Mode() const { return mode_; }
 
     void CaptureScreenAsTexture(std::function<void(std::shared_ptr<Texture>)> done);
     void CaptureScreenAsSprite(std::function<void(std::shared_ptr<Sprite>)> done);

@@ -23,7 +23,7 @@ float Canvas::ScaleFactorFor(glm::vec2 screen) const {
 }
 
 void Canvas::Refresh() {
-    Refresh(gameObject()->GetWorld().Service<Input>().ScreenSize());
+    Refresh(gameObject()->OwnerWorld().Service<Input>().ScreenSize());
 }
 
 void Canvas::Refresh(glm::vec2 screen) {
@@ -52,7 +52,7 @@ void Canvas::RunLayouts() {
 }
 
 void Canvas::OnEnable() {
-    World& world = gameObject()->GetWorld();
+    World& world = gameObject()->OwnerWorld();
     world.Service<OverlayRegistry>().Add(this);
     world.Service<EventSystem>().AddCanvas(this);
     fittedScreen_ = glm::vec2(-1.0f);
@@ -60,7 +60,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    World& world = gameObject()->GetWorld();
+    World& world = gameObject()->OwnerWorld();
     if (auto* registry = world.FindService<OverlayRegistry>()) registry->Remove(this);
     if (auto* events = world.FindService<EventSystem>()) events->RemoveCanvas(this);
 }

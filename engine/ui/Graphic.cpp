@@ -5,7 +5,7 @@
 
 namespace fe {
 
-Canvas* Graphic::GetCanvas() const {
+Canvas* Graphic::ParentCanvas() const {
     return gameObject()->GetComponentInParent<Canvas>();
 }
 

@@ -25,7 +25,7 @@ public:
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
     RectTransform* Rect() const { return dynamic_cast<RectTransform*>(transform()); }
-    Canvas* GetCanvas() const;
+    Canvas* ParentCanvas() const;
 
     // Fills `mesh` in local rectangle units; pixelsPerUnit says how many screen pixels one unit
     // covers, so images and text rasterise at the drawn size.

@@ -15,11 +15,11 @@ public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    const std::shared_ptr<Sprite>& SourceSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
-    Type GetType() const { return type_; }
+    Type ImageType() const { return type_; }
     void SetType(Type t) { type_ = t; }
-    FillMethod GetFillMethod() const { return fillMethod_; }
+    FillMethod FillMode() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float f);

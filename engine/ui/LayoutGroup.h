@@ -28,9 +28,9 @@ enum class ChildAlignment {
 
 class LayoutGroup : public Component {
 public:
-    Padding GetPadding() const { return padding_; }
+    Padding ContentPadding() const { return padding_; }
     void SetPadding(Padding p) { padding_ = p; }
-    ChildAlignment GetChildAlignment() const { return alignment_; }
+    ChildAlignment Alignment() const { return alignment_; }
     void SetChildAlignment(ChildAlignment a) { alignment_ = a; }
     // Resize this rectangle along the layout direction to hold all children (scroll content).
     bool FitContent() const { return fitContent_; }

@@ -70,7 +70,7 @@ glm::vec2 RectTransform::AnchorReference() const {
     return lo + (hi - lo) * pivot_;
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     UiRect r = Rect();
     glm::mat4 m = LocalToWorld();
     auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
@@ -78,7 +78,7 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 UiRect RectTransform::WorldRect() const {
-    auto corners = GetWorldCorners();
+    auto corners = WorldCorners();
     glm::vec2 lo(corners[0]), hi(corners[0]);
     for (auto& c : corners) {
         lo = glm::min(lo, glm::vec2(c));

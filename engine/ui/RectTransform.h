@@ -45,7 +45,7 @@ public:
     UiRect Rect() const;
     glm::vec2 Size() const { return Rect().Size(); }
     // Bottom-left, top-left, top-right, bottom-right, in world space.
-    std::array<glm::vec3, 4> GetWorldCorners() const;
+    std::array<glm::vec3, 4> WorldCorners() const;
     // Axis-aligned bounds of the world corners.
     UiRect WorldRect() const;
     // A world (screen pixel) point in this rectangle's local space.

@@ -16,7 +16,7 @@ bool ScrollRect::Measure(Extents& e) const {
     RectTransform* content = content_.Get();
     RectTransform* view = Viewport();
     if (!content || !view) return false;
-    auto corners = content->GetWorldCorners();
+    auto corners = content->WorldCorners();
     float lo = view->WorldToLocalPoint(glm::vec2(corners[0])).y;
     float hi = view->WorldToLocalPoint(glm::vec2(corners[1])).y;
     UiRect r = view->Rect();

@@ -24,7 +24,7 @@ public:
     void SetRange(float min, float max);
     float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
-    Direction GetDirection() const { return direction_; }
+    Direction FillDirection() const { return direction_; }
     void SetDirection(Direction d);
     // The fill and handle move inside their parent rectangles (the fill area and the handle area).
     void SetFillRect(RectTransform* fill);

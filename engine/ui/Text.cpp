@@ -5,7 +5,7 @@
 
 namespace fe {
 
-std::shared_ptr<Font> Text::GetFont() const {
+std::shared_ptr<Font> Text::FontFace() const {
     if (!font_) font_ = Font::Default();
     return font_;
 }
@@ -79,7 +79,7 @@ const Text::Layout& Text::CachedLayout(Font& font, float pixelsPerUnit) const {
 
 std::vector<std::string> Text::Lines(float pixelsPerUnit) const {
     std::vector<std::string> out;
-    for (auto& line : CachedLayout(*GetFont(), pixelsPerUnit).lines) {
+    for (auto& line : CachedLayout(*FontFace(), pixelsPerUnit).lines) {
         std::string s = text_.substr(line.textBegin, line.textEnd - line.textBegin);
         while (!s.empty() && (s.back() == ' ' || s.back() == '\n'))
             s.pop_back();
@@ -89,7 +89,7 @@ std::vector<std::string> Text::Lines(float pixelsPerUnit) const {
 }
 
 glm::vec2 Text::PreferredSize(float pixelsPerUnit) const {
-    const Layout& layout = CachedLayout(*GetFont(), pixelsPerUnit);
+    const Layout& layout = CachedLayout(*FontFace(), pixelsPerUnit);
     float width = 0;
     for (auto& line : layout.lines)
         width = std::max(width, line.width);
@@ -138,7 +138,7 @@ void Text::Emit(UiMesh& mesh, Font& font, const Layout& layout, float ppu, glm::
 
 void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
     if (text_.empty() || pixelsPerUnit <= 0) return;
-    auto font = GetFont();
+    auto font = FontFace();
     const Layout& layout = CachedLayout(*font, pixelsPerUnit);
     glm::vec4 color = DrawColor();
     glm::vec4 effect = effectColor_;

@@ -20,18 +20,18 @@ public:
 
     Text() { raycastTarget_ = false; } // labels let presses through to their button
 
-    const std::string& GetText() const { return text_; }
+    const std::string& Content() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
-    std::shared_ptr<Font> GetFont() const;
+    std::shared_ptr<Font> FontFace() const;
     void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
     void SetAlignment(HorizontalAlign h, VerticalAlign v) {
         hAlign_ = h;
         vAlign_ = v;
     }
-    HorizontalAlign GetHorizontalAlign() const { return hAlign_; }
-    VerticalAlign GetVerticalAlign() const { return vAlign_; }
+    HorizontalAlign HorizontalAlignment() const { return hAlign_; }
+    VerticalAlign VerticalAlignment() const { return vAlign_; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool v) { wrap_ = v; }
     float LineSpacing() const { return lineSpacing_; }
@@ -42,7 +42,7 @@ public:
         effectColor_ = color;
         effectDistance_ = distance;
     }
-    Effect GetEffect() const { return effect_; }
+    Effect TextEffect() const { return effect_; }
 
     // The text broken into lines as drawn at the given scale (for tests and sizing).
     std::vector<std::string> Lines(float pixelsPerUnit = 1.0f) const;

@@ -46,7 +46,7 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::NoteScenes() {
-    fe::SceneManager& scenes = gameObject()->GetWorld().Scenes();
+    fe::SceneManager& scenes = gameObject()->OwnerWorld().Scenes();
     std::vector<const fe::Scene*> loaded;
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         const fe::Scene* scene = scenes.GetSceneAt(i);
@@ -59,7 +59,7 @@ void AutoPlayer::NoteScenes() {
 }
 
 fe::Button* AutoPlayer::ReadyButton() const {
-    fe::World& world = gameObject()->GetWorld();
+    fe::World& world = gameObject()->OwnerWorld();
     fe::SceneManager& scenes = world.Scenes();
     // Loaded scenes, the persistent one, and objects made outside any scene.
     std::vector<const fe::Scene*> places{nullptr, scenes.PersistentScene()};
@@ -79,7 +79,7 @@ fe::Button* AutoPlayer::ReadyButton() const {
 }
 
 bool AutoPlayer::IsTopmostAt(fe::Button* button) const {
-    fe::Graphic* hit = gameObject()->GetWorld().Service<fe::EventSystem>().Raycast(ScreenCentre(button));
+    fe::Graphic* hit = gameObject()->OwnerWorld().Service<fe::EventSystem>().Raycast(ScreenCentre(button));
     for (fe::Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent())
         if (t == button->transform()) return true;
     return false;
@@ -87,7 +87,7 @@ bool AutoPlayer::IsTopmostAt(fe::Button* button) const {
 
 void AutoPlayer::Tap(fe::Button* button) {
     glm::vec2 at = ScreenCentre(button);
-    auto& input = gameObject()->GetWorld().Service<fe::Input>();
+    auto& input = gameObject()->OwnerWorld().Service<fe::Input>();
     input.Push({fe::PointerEvent::Kind::Down, 0, at});
     input.Push({fe::PointerEvent::Kind::Up, 0, at});
     ++taps_;

@@ -29,7 +29,7 @@ int SceneIndexByName(const std::string& name) {
 void BindRendererSwitches(fe::World& world) {
     auto& switches = world.Service<RendererSwitches>();
     switches.onFeatureActive = [&world](int feature, bool active) {
-        if (fe::RendererFeature* f = world.Service<fe::RenderSystem>().GetRenderer().Feature(feature))
+        if (fe::RendererFeature* f = world.Service<fe::RenderSystem>().Pipeline().Feature(feature))
             f->SetActive(active);
     };
     switches.onDepthTexture = [&world](bool enabled) {

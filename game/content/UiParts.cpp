@@ -39,7 +39,7 @@ fe::RectTransform* UiParts::MakeFill(fe::World& world, const std::string& name, 
 fe::Image* UiParts::MakeImage(fe::RectTransform* rect, const std::string& sprite, glm::vec4 color) {
     auto* image = rect->gameObject()->AddComponent<fe::Image>();
     if (!sprite.empty())
-        image->SetSprite(rect->gameObject()->GetWorld().Service<fe::SpriteLibrary>().Get(sprite));
+        image->SetSprite(rect->gameObject()->OwnerWorld().Service<fe::SpriteLibrary>().Get(sprite));
     image->SetColor(color);
     return image;
 }

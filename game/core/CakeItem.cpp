@@ -17,7 +17,7 @@ void CakeItem::Start() {
     if (!GameManager::instance) return; // a cake model opened on its own
     const LevelData& level = GameManager::GetCurrentLevelData();
     if (!level.hasDress || !decorationHolder) return;
-    fe::World& world = gameObject()->GetWorld();
+    fe::World& world = gameObject()->OwnerWorld();
     if (auto dress = world.Prefabs().Find(level.DessPrefab))
         world.Instantiate(*dress, decorationHolder.Get());
     else

@@ -55,7 +55,7 @@ void CommonStuff::LoadScene(int SceneToLoad, int SceneToUnload) {
 }
 
 fe::Routine CommonStuff::_LoadScene(int SceneToLoad, int SceneToUnload) {
-    fe::SceneManager& scenes = gameObject()->GetWorld().Scenes();
+    fe::SceneManager& scenes = gameObject()->OwnerWorld().Scenes();
     if (SceneToUnload >= 0) {
         fe::AsyncOperation unload = scenes.UnloadSceneAsync(SceneToUnload);
         while (!unload.IsDone())
@@ -98,13 +98,13 @@ void CommonStuff::ToggleMetaballRendering(bool state, float delay) {
 
 fe::Routine CommonStuff::_ToggleMetaballRendering(bool state, float delay) {
     co_await fe::Wait(delay);
-    auto& switches = gameObject()->GetWorld().Service<RendererSwitches>();
+    auto& switches = gameObject()->OwnerWorld().Service<RendererSwitches>();
     switches.SetFeatureActive(RendererSwitches::MetaballFeature, state);
     switches.SetDepthTexture(state);
 }
 
 void CommonStuff::TogglePostProcessing(bool state) {
-    gameObject()->GetWorld().Service<RendererSwitches>().SetFeatureActive(
+    gameObject()->OwnerWorld().Service<RendererSwitches>().SetFeatureActive(
         RendererSwitches::PostProcessingFeature, state);
 }
 

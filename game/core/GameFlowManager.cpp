@@ -27,7 +27,7 @@ void GameFlowManager::Start() {
 void GameFlowManager::SpawnCake() {
     if (!GameManager::instance) return;
     const LevelData& level = GameManager::GetCurrentLevelData();
-    fe::World& world = gameObject()->GetWorld();
+    fe::World& world = gameObject()->OwnerWorld();
     auto prefab = world.Prefabs().Find(level.cake);
     if (!prefab) {
         fe::Log::Error("cake model '{}' is not registered", level.cake);

@@ -33,7 +33,7 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
-    fe::World& world = gameObject()->GetWorld();
+    fe::World& world = gameObject()->OwnerWorld();
     world.Scenes().DontDestroyOnLoad(gameObject());
     fe::Prefs& prefs = world.Service<fe::Prefs>();
     currentLevelIndex = prefs.GetInt(LevelKey, 0);
@@ -60,7 +60,7 @@ void GameManager::OnGameComplete() {
     ++currentLevelIndex;
     ++playedLevelCount;
     if (currentLevelIndex >= LevelCount()) currentLevelIndex = 0;
-    fe::Prefs& prefs = gameObject()->GetWorld().Service<fe::Prefs>();
+    fe::Prefs& prefs = gameObject()->OwnerWorld().Service<fe::Prefs>();
     prefs.SetInt(LevelKey, currentLevelIndex);
     prefs.SetInt(PlayedLevelKey, playedLevelCount);
     if (playedLevelCount >= LevelCount()) return;

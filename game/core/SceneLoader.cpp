@@ -8,7 +8,7 @@
 namespace frostova {
 
 void SceneLoader::Awake() {
-    fe::SceneManager& scenes = gameObject()->GetWorld().Scenes();
+    fe::SceneManager& scenes = gameObject()->OwnerWorld().Scenes();
     if (scenes.SceneCount() == 1 && !CommonStuff::instance)
         scenes.LoadSceneAsync(CommonScene, fe::LoadSceneMode::Additive);
 }

@@ -42,11 +42,11 @@ void Utility::HapticMultiple(float vibCount, float duration, fe::HapticKind hapt
 
 void Utility::StopMultipleHaptic() {
     StopRoutine(multipleHapticRoutine);
-    gameObject()->GetWorld().Service<fe::Haptics>().StopAll();
+    gameObject()->OwnerWorld().Service<fe::Haptics>().StopAll();
 }
 
 fe::Routine Utility::_HapticMultiple(float vibCount, float duration, fe::HapticKind hapticType) {
-    fe::Haptics& haptics = gameObject()->GetWorld().Service<fe::Haptics>();
+    fe::Haptics& haptics = gameObject()->OwnerWorld().Service<fe::Haptics>();
     float interval = duration / vibCount;
     // Compared as floats: a fractional count plays one more pulse.
     for (float i = 0.0f; i < vibCount; i += 1.0f) {

@@ -8,7 +8,7 @@
 namespace fe {
 
 SdlShareSheet::SdlShareSheet(World& world, std::optional<std::filesystem::path> pictures, Opener opener)
-    : sender_(world.Service<MainThreadDispatcher>().GetSender()), opener_(std::move(opener)),
+    : sender_(world.Service<MainThreadDispatcher>().ThreadSafeSender()), opener_(std::move(opener)),
       pictures_(std::move(pictures)) {
     // SDL hands the URL to the opener as a single argument (no shell); it is percent-encoded besides.
     if (!opener_)

@@ -280,7 +280,7 @@ struct GlBackend::State {
         if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= mesh.SubMeshes().size()) return;
         const SubMesh& sub = mesh.SubMeshes()[subMesh];
         if (sub.indexCount == 0) return;
-        GlProgram& p = Use(*material.GetShader());
+        GlProgram& p = Use(*material.ShaderProgram());
         ApplyState(material.state, false);
         if (&material != currentMaterial) { // consecutive draws of one material share its uniforms
             SetMaterialUniforms(p, material);
@@ -309,7 +309,7 @@ struct GlBackend::State {
         }
         Bind(destination, nullptr);
         const Material& material = c.material ? *c.material : *copyMaterial;
-        GlProgram& p = Use(*material.GetShader());
+        GlProgram& p = Use(*material.ShaderProgram());
         ApplyState(material.state, true);
         SetMaterialUniforms(p, material, Shader::PropertyToID("_MainTex"), source);
         currentMaterial = nullptr;

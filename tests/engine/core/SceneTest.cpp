@@ -53,8 +53,8 @@ TEST_F(SceneFixture, AdditiveLoadCompletesOnALaterFrameAndObjectsBelongToTheirSc
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(world.RootObjects(second).size(), 1u);
     EXPECT_EQ(world.RootObjects(second)[0]->Name(), "root1");
-    EXPECT_EQ(world.RootObjects(second)[0]->transform()->GetChild(0)->gameObject()->GetScene(), second);
-    EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 0) << "loading does not change the active scene";
+    EXPECT_EQ(world.RootObjects(second)[0]->transform()->GetChild(0)->gameObject()->OwnerScene(), second);
+    EXPECT_EQ(world.Scenes().ActiveScene()->BuildIndex(), 0) << "loading does not change the active scene";
     // The load completes at the top of the frame, before that frame's Starts.
     EXPECT_EQ(log, (std::vector<std::string>{"s0.Awake", "s1.Awake", "s0.Start", "s1.Start"}));
 }
@@ -78,7 +78,7 @@ TEST_F(SceneFixture, UnloadDestroysEveryObjectOfTheSceneButTheSurvivors) {
     EXPECT_TRUE(keptRef);
     EXPECT_TRUE(survivorRef);
     EXPECT_EQ(world.Scenes().SceneCount(), 1);
-    EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 0) << "the active scene falls back";
+    EXPECT_EQ(world.Scenes().ActiveScene()->BuildIndex(), 0) << "the active scene falls back";
     EXPECT_EQ(log.back(), "s1.OnDestroy");
 }
 
@@ -105,7 +105,7 @@ TEST_F(SceneFixture, RoutineAwaitsUnloadThenLoadInOrder) {
     for (int i = 0; i < 6; ++i)
         world.Step(0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"s1.OnDestroy", "unloaded", "s2.Awake", "s2.Start", "loaded"}));
-    EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 2);
+    EXPECT_EQ(world.Scenes().ActiveScene()->BuildIndex(), 2);
     EXPECT_EQ(world.Scenes().GetSceneByBuildIndex(1), nullptr);
 }
 

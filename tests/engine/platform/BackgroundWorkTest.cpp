@@ -37,7 +37,7 @@ TEST(MainThreadDispatcher, RunsPostsAtTheStartOfTheNextFrameInOrder) {
     world.Step(0.02f);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 
-    auto sender = dispatcher.GetSender();
+    auto sender = dispatcher.ThreadSafeSender();
     std::thread([&] { sender.Post([&] { order.push_back(4); }); }).join();
     world.Step(0.02f);
     EXPECT_EQ(order.back(), 4);

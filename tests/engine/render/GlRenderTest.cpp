@@ -145,7 +145,7 @@ public:
 };
 
 TEST_F(GlFixture, LayerPassDrawsOnlyItsLayerAndRespectsTheSceneDepth) {
-    system->GetRenderer().opaqueLayerMask = LayerMask{~LayerMask::Of(kLayer).value};
+    system->Pipeline().opaqueLayerMask = LayerMask{~LayerMask::Of(kLayer).value};
     glm::vec3 grey{0.5f, 0.5f, 0.5f}, blue{0.0f, 0.0f, 1.0f};
     Add(MeshFactory::Box({20, 20, 0.1f}), Flat(glm::vec4(grey, 1)), {0, 0, 0});
     Add(MeshFactory::Box({1, 1, 1}), Flat({1, 0, 0, 1}), {-1.2f, 1.5f, 2}, kLayer); // in front of the wall
@@ -155,7 +155,7 @@ TEST_F(GlFixture, LayerPassDrawsOnlyItsLayerAndRespectsTheSceneDepth) {
     feature->composite = std::make_shared<Material>(
         Shader::FromSource("green", BlitShader("fe_FragColor = vec4(0.0, 1.0, 0.0, src.a);")), "green");
     feature->composite->state.blend = BlendMode::Alpha;
-    system->GetRenderer().AddFeature(feature);
+    system->Pipeline().AddFeature(feature);
 
     auto px = Render();
     auto at = [&](glm::vec3 p) {
@@ -193,7 +193,7 @@ TEST_F(GlFixture, BlitRunsTheMaterialWithTheSourceAsMainTextureAndGlobalFloats) 
     feature->invert = std::make_shared<Material>(
         Shader::FromSource("invert", BlitShader("fe_FragColor = vec4((1.0 - src.rgb) * _offset, 1.0);")),
         "invert");
-    system->GetRenderer().AddFeature(feature);
+    system->Pipeline().AddFeature(feature);
     auto px = Render();
     ExpectColor(Pixel(px, kW / 2, kH / 2), {0.4f, 0.3f, 0.2f});
 }
@@ -245,7 +245,7 @@ TEST_F(GlFixture, DepthTextureOptionGivesPassesTheSceneDepth) {
             "uniform sampler2D _CameraDepthTexture;\n" +
                 BlitShader("fe_FragColor = vec4(vec3(texture(_CameraDepthTexture, vUV).r), 1.0);")),
         "depthview");
-    system->GetRenderer().AddFeature(feature);
+    system->Pipeline().AddFeature(feature);
     system->pipeline.supportsCameraDepthTexture = true;
     camera->nearClipPlane = 1.0f; // a short range so depth steps show in 8 bits
     camera->farClipPlane = 20.0f;

@@ -119,7 +119,7 @@ protected:
         auto* cam = world.CreateObject("Camera");
         cam->transform()->SetPosition({0, 0, 10});
         camera = cam->AddComponent<Camera>();
-        system->GetRenderer().opaqueLayerMask = LayerMask{~LayerMask::Of(kBlobLayer).value};
+        system->Pipeline().opaqueLayerMask = LayerMask{~LayerMask::Of(kBlobLayer).value};
     }
 
     GameObject* Add(const std::string& name, glm::vec3 at, int layer, std::shared_ptr<Material> material) {
@@ -141,7 +141,7 @@ TEST_F(PipelineFixture, ActiveFeatureRunsSetupConfigureExecuteAndCleanupInOrder)
     Add("Scenery", {0, 0, 0}, 0, opaque);
     Add("Blob", {1, 0, 0}, kBlobLayer, opaque);
     auto feature = std::make_shared<BlobFeature>();
-    system->GetRenderer().AddFeature(feature);
+    system->Pipeline().AddFeature(feature);
     EXPECT_THAT(Frame(),
                 ElementsAre("BeginCamera 108x192", "SetTarget CameraTarget depth CameraDepth",
                             "Clear color+depth (0.95, 0.9, 0.92, 1)", "GetTemporary _Blobs 108x192 depth 24",
@@ -162,16 +162,16 @@ TEST_F(PipelineFixture, ActiveFeatureRunsSetupConfigureExecuteAndCleanupInOrder)
 TEST_F(PipelineFixture, InactiveFeatureQueuesNothingAndAcquiresNoTargets) {
     Add("Blob", {1, 0, 0}, kBlobLayer, opaque);
     auto feature = std::make_shared<BlobFeature>();
-    system->GetRenderer().AddFeature(feature);
-    system->GetRenderer().AddFeature(std::make_shared<MarkerFeature>());
+    system->Pipeline().AddFeature(feature);
+    system->Pipeline().AddFeature(std::make_shared<MarkerFeature>());
     auto withBoth = Frame();
-    system->GetRenderer().Feature(0)->SetActive(false);
+    system->Pipeline().Feature(0)->SetActive(false);
     auto lines = Frame();
     EXPECT_TRUE(backend->CommandsOf(RecordedCommand::Kind::GetTemporary).empty());
     EXPECT_TRUE(backend->CommandsOf(RecordedCommand::Kind::Blit).empty());
-    EXPECT_EQ(system->GetRenderer().QueuedPasses().size(), 1u); // only the marker
+    EXPECT_EQ(system->Pipeline().QueuedPasses().size(), 1u); // only the marker
     EXPECT_LT(lines.size(), withBoth.size());
-    system->GetRenderer().Feature(0)->SetActive(true);
+    system->Pipeline().Feature(0)->SetActive(true);
     Frame();
     EXPECT_EQ(backend->CommandsOf(RecordedCommand::Kind::Blit).size(), 2u);
 }
@@ -182,7 +182,7 @@ TEST_F(PipelineFixture, InjectionPointsOrderPassesAroundTheBuiltInDraws) {
     Add("Near glass", {0, 0, 5}, 0, glass);
     Add("Far glass", {0, 0, -5}, 0, glass);
     Add("Mid glass", {0, 0, 0}, 0, glass);
-    system->GetRenderer().AddFeature(std::make_shared<MarkerFeature>());
+    system->Pipeline().AddFeature(std::make_shared<MarkerFeature>());
     auto lines = Frame();
     auto at = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) - lines.begin(); };
     auto transparents = at("DrawRenderers [Far glass, Mid glass, Near glass]"); // back to front
@@ -255,7 +255,7 @@ TEST(Materials, OwnCopyLeavesTheSharedMaterialAlone) {
     Material target(Shader::FromSource("unlit", ""));
     target.CopyPropertiesFrom(*a->SharedMaterial());
     EXPECT_EQ(target.Color(), glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(target.GetShader(), shared->GetShader());
+    EXPECT_EQ(target.ShaderProgram(), shared->ShaderProgram());
 }
 
 } // namespace

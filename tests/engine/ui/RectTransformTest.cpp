@@ -31,7 +31,7 @@ TEST_F(RectLayout, AnchorsAndPivotsGiveWorldCorners) {
         rect->SetAnchors(c.anchorMin, c.anchorMax);
         rect->SetSizeDelta(c.sizeDelta);
         rect->SetAnchoredPosition(c.position);
-        auto corners = rect->GetWorldCorners();
+        auto corners = rect->WorldCorners();
         EXPECT_NEAR(corners[0].x, c.expectMin.x, 1e-3f) << c.name;
         EXPECT_NEAR(corners[0].y, c.expectMin.y, 1e-3f) << c.name;
         EXPECT_NEAR(corners[2].x, c.expectMax.x, 1e-3f) << c.name;
@@ -48,7 +48,7 @@ TEST_F(RectLayout, StretchedChildrenFollowTheirParentsSize) {
     EXPECT_EQ(fill->Size(), glm::vec2(380, 180));
     panel->SetSizeDelta({600, 300});
     EXPECT_EQ(fill->Size(), glm::vec2(580, 280));
-    auto corners = fill->GetWorldCorners();
+    auto corners = fill->WorldCorners();
     EXPECT_NEAR(corners[0].x, 540 - 300 + 10, 1e-3f);
     EXPECT_NEAR(corners[2].y, 960 + 150 - 10, 1e-3f);
 }
@@ -56,11 +56,11 @@ TEST_F(RectLayout, StretchedChildrenFollowTheirParentsSize) {
 TEST_F(RectLayout, ScaleAndRotationApplyAroundThePivot) {
     RectTransform* r = Rect("r", root, {0, 0}, {100, 100});
     r->SetLocalScale({2, 2, 1});
-    EXPECT_NEAR(r->GetWorldCorners()[0].x, 540 - 100, 1e-3f);
+    EXPECT_NEAR(r->WorldCorners()[0].x, 540 - 100, 1e-3f);
     r->SetLocalScale({1, 1, 1});
     r->SetLocalEulerAngles({0, 0, 90});
     // A quarter turn maps the bottom-left corner to the bottom-right.
-    auto c = r->GetWorldCorners();
+    auto c = r->WorldCorners();
     EXPECT_NEAR(c[0].x, 590, 1e-3f);
     EXPECT_NEAR(c[0].y, 910, 1e-3f);
 }
@@ -69,10 +69,10 @@ TEST_F(RectLayout, ReparentKeepsWorldPlacementOrLocalValues) {
     RectTransform* a = Rect("a", root, {-200, 300}, {300, 300});
     RectTransform* b = Rect("b", root, {250, -400}, {500, 200}, {0, 0});
     RectTransform* child = Rect("child", a, {20, 30}, {80, 40}, {1, 0});
-    auto before = child->GetWorldCorners();
+    auto before = child->WorldCorners();
 
     child->SetParent(b, true);
-    auto after = child->GetWorldCorners();
+    auto after = child->WorldCorners();
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(after[i].x, before[i].x, 1e-3f);
         EXPECT_NEAR(after[i].y, before[i].y, 1e-3f);
@@ -93,7 +93,7 @@ TEST_F(RectLayout, WorldPositionWritesUpdateTheAnchoredPosition) {
     r->SetPosition({300, 400, 0});
     EXPECT_EQ(r->AnchoredPosition(), glm::vec2(300, 400));
     r->SetPivot({0, 0}); // the pivot point stays where it is; the rectangle moves around it
-    EXPECT_NEAR(r->GetWorldCorners()[0].x, 300, 1e-3f);
+    EXPECT_NEAR(r->WorldCorners()[0].x, 300, 1e-3f);
 }
 
 } // namespace

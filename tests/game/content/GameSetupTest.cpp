@@ -38,7 +38,7 @@ struct GameFixture : ::testing::Test {
             indices.insert(const_cast<fe::World&>(world).Scenes().GetSceneAt(i)->BuildIndex());
         return indices;
     }
-    int Active() { return world.Scenes().GetActiveScene()->BuildIndex(); }
+    int Active() { return world.Scenes().ActiveScene()->BuildIndex(); }
     fe::Button* FindButton(int scene, const std::string& name) {
         for (fe::GameObject* root : world.RootObjects(world.Scenes().GetSceneByBuildIndex(scene)))
             for (fe::Button* button : root->GetComponentsInChildren<fe::Button>())
@@ -74,7 +74,7 @@ TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
         for (int i = 0; i < fresh.Scenes().SceneCount(); ++i)
             loaded.insert(fresh.Scenes().GetSceneAt(i)->BuildIndex());
         EXPECT_EQ(loaded, c.loaded) << c.scene;
-        EXPECT_EQ(fresh.Scenes().GetActiveScene()->BuildIndex(), c.active) << c.scene;
+        EXPECT_EQ(fresh.Scenes().ActiveScene()->BuildIndex(), c.active) << c.scene;
         EXPECT_TRUE(CommonStuff::instance && GameManager::instance) << c.scene;
         EXPECT_EQ(CommonStuff::instance->fadeCanvasGroup->Alpha(), 0.0f)
             << c.scene << ": the scene opened the fade";
@@ -150,7 +150,7 @@ struct IdleFeature : fe::RendererFeature {
 };
 
 TEST_F(GameFixture, CommonSceneSwitchesReachThePipeline) {
-    auto& renderer = world.Service<fe::RenderSystem>().GetRenderer();
+    auto& renderer = world.Service<fe::RenderSystem>().Pipeline();
     for (int i = 0; i < 2; ++i)
         renderer.AddFeature(std::make_shared<IdleFeature>());
     Start("common");

@@ -17,7 +17,7 @@ struct SceneMarker : fe::Component {
     std::vector<std::string>* log = nullptr;
     std::string name;
     void Awake() override {
-        auto& scenes = gameObject()->GetWorld().Scenes();
+        auto& scenes = gameObject()->OwnerWorld().Scenes();
         log->push_back(name + ".Awake" + (scenes.GetSceneByBuildIndex(1) ? " (shop loaded)" : ""));
     }
     void OnDestroy() override {
@@ -70,7 +70,7 @@ TEST_F(CommonFixture, StartedAloneItLoadsTheShopAndMakesItActive) {
     EXPECT_FALSE(topHolder->ActiveSelf()) << "hidden on creation";
     StepFor(1.0f);
     ASSERT_EQ(world.Scenes().SceneCount(), 2);
-    EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 1);
+    EXPECT_EQ(world.Scenes().ActiveScene()->BuildIndex(), 1);
     EXPECT_TRUE(topHolder->ActiveSelf()) << "the switch shows the top bar";
     EXPECT_FALSE(thumbnailHolder->ActiveSelf());
     EXPECT_EQ(log, (std::vector<std::string>{"1a.Awake (shop loaded)", "1b.Awake (shop loaded)"}));
@@ -93,7 +93,7 @@ TEST_F(CommonFixture, SwitchUnloadsTheOldSceneCompletelyBeforeLoadingTheNew) {
     StepFor(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"1a.OnDestroy (covered)", "1b.OnDestroy (covered)", "2a.Awake",
                                              "2b.Awake"}));
-    EXPECT_EQ(world.Scenes().GetActiveScene()->BuildIndex(), 2);
+    EXPECT_EQ(world.Scenes().ActiveScene()->BuildIndex(), 2);
     EXPECT_EQ(world.Scenes().SceneCount(), 2);
     EXPECT_EQ(fade->Alpha(), 1.0f) << "the new scene opens the fade itself";
 }

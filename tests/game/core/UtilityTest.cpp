@@ -157,7 +157,7 @@ TEST_F(HapticFixture, BurstSpreadsItsPulsesOverTheDurationStartingAtOnce) {
     for (const Case& c : {Case{2.0f, 0.6f, {0.0, 0.3}, 0.6f}, Case{4.0f, 0.8f, {0.0, 0.2, 0.4, 0.6}, 0.8f},
                           Case{2.5f, 1.0f, {0.0, 0.4, 0.8}, 1.2f}}) {
         haptics.pulses.clear();
-        double start = world.GetClock().time;
+        double start = world.FrameClock().time;
         utility->HapticMultiple(c.count, c.duration, fe::HapticKind::Rigid);
         StepFor(c.endsAfter - 0.02f);
         EXPECT_TRUE(BurstRunning()) << c.count;
