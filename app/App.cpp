@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -16,8 +17,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/core/LevelDataError.h"
 
-#include <stb/stb_image_write.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -119,11 +119,25 @@ bool App::WriteScreenshot(fe::World& world) {
     auto& renderer = world.Service<fe::RenderSystem>();
     glm::ivec2 size = renderer.ScreenSize();
     auto pixels = renderer.ReadScreen();
-    for (std::size_t i = 3; i < pixels.size(); i += 4)
-        pixels[i] = 255;              // the screen is opaque; its alpha channel is a by-product of blending
-    stbi_flip_vertically_on_write(1); // rows come bottom first from GL
-    if (!stbi_write_png(options_.screenshot.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4)) {
-        std::fprintf(stderr, "frostova: cannot write the screenshot %s\n", options_.screenshot.c_str());
+    const std::size_t row = static_cast<std::size_t>(std::max(size.x, 0)) * 4;
+    if (pixels.empty() || pixels.size() != row * static_cast<std::size_t>(size.y)) {
+        std::fprintf(stderr, "frostova: cannot read the screen for %s\n", options_.screenshot.c_str());
+        return false;
+    }
+    fe::PixelImage image;
+    image.width = size.x;
+    image.height = size.y;
+    image.rgba.resize(pixels.size());
+    // Rows come bottom first from GL; the image wants the top row first.
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255; // the screen is opaque; its alpha channel is a by-product of blending
+    std::string error;
+    if (!fe::Png::Write(options_.screenshot, image, error)) {
+        std::fprintf(stderr, "frostova: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
+                     error.c_str());
         return false;
     }
     fe::Log::Info("screenshot written to {}", options_.screenshot);

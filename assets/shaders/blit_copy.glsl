@@ -3,15 +3,7 @@
 #pragma fe zwrite off
 #pragma fe cull off
 
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-layout(location = 2) in vec2 fe_UV;
-out vec2 vUV;
-void main() {
-    vUV = fe_UV;
-    gl_Position = vec4(fe_Position.xy, 0.0, 1.0);
-}
-#endif
+#include "fullscreen.vert.glsl"
 
 #ifdef FRAGMENT
 in vec2 vUV;

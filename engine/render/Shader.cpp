@@ -49,7 +49,7 @@ void main() { fe_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 
 Shader::Shader(std::string name, std::string source, std::string origin)
     : name_(std::move(name)), source_(std::move(source)), origin_(std::move(origin)) {
-    ParseState();
+    Preprocess();
 }
 
 void Shader::SetSearchFolder(std::filesystem::path folder) {
@@ -83,13 +83,15 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
         std::stringstream text;
         text << in.rdbuf();
         shader = std::make_shared<Shader>(name, text.str(), path.string());
+        if (shader->broken_) shader = Error(); // the include problem is logged
     }
     cache[name] = shader;
     return shader;
 }
 
 std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source) {
-    return std::make_shared<Shader>(std::move(name), std::move(source), "<source>");
+    auto shader = std::make_shared<Shader>(std::move(name), std::move(source), "<source>");
+    return shader->broken_ ? Error() : shader;
 }
 
 int Shader::PropertyToID(std::string_view name) {
@@ -108,8 +110,12 @@ const std::string& Shader::PropertyName(int id) {
     return id >= 0 && static_cast<std::size_t>(id) < names.size() ? names[id] : unknown;
 }
 
-void Shader::ParseState() {
-    std::istringstream in(source_);
+void Shader::Preprocess() {
+    source_ = Expand(source_, origin_, 0, 0);
+}
+
+std::string Shader::Expand(const std::string& text, const std::string& origin, int sourceNumber, int depth) {
+    std::istringstream in(text);
     std::string line, out;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -117,13 +123,18 @@ void Shader::ParseState() {
         std::istringstream words(line);
         std::string hash, fe, key, value;
         words >> hash >> fe >> key >> value;
+        if (hash == "#include") {
+            out += Include(line, origin, lineNumber, depth);
+            // Lines after it are numbered as in this file again.
+            out += "#line " + std::to_string(lineNumber + 1) + " " + std::to_string(sourceNumber) + "\n";
+            continue;
+        }
         if (hash != "#pragma" || fe != "fe") {
             out += line + '\n';
             continue;
         }
         auto bad = [&] {
-            Log::Error("shader '{}' ({}:{}): unknown setting '{} {}'", name_, origin_, lineNumber, key,
-                       value);
+            Log::Error("shader '{}' ({}:{}): unknown setting '{} {}'", name_, origin, lineNumber, key, value);
         };
         if (key == "queue") {
             if (value == "opaque")
@@ -161,7 +172,29 @@ void Shader::ParseState() {
         }
         out += '\n'; // keep line numbers of compiler messages right
     }
-    source_ = std::move(out);
+    return out;
+}
+
+std::string Shader::Include(const std::string& line, const std::string& origin, int lineNumber, int depth) {
+    constexpr int kMaximumDepth = 8; // deeper is an include cycle
+    auto fail = [&](const std::string& why) {
+        Log::Error("shader '{}' ({}:{}): {}", name_, origin, lineNumber, why);
+        broken_ = true;
+        return std::string("\n");
+    };
+    auto open = line.find('"'), close = line.rfind('"');
+    if (open == std::string::npos || close <= open + 1) return fail("expected #include \"file\"");
+    std::string file = line.substr(open + 1, close - open - 1);
+    if (depth >= kMaximumDepth) return fail("includes nest too deep at \"" + file + "\" (a cycle?)");
+    auto path = Folder() / file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot include \"" + file + "\": " + path.string() + " cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    includes_.push_back(path.string());
+    // The included lines count in a source string of their own (1 = the first include...).
+    int number = static_cast<int>(includes_.size());
+    return "#line 1 " + std::to_string(number) + "\n" + Expand(text.str(), path.string(), number, depth + 1);
 }
 
 } // namespace fe

@@ -1,7 +1,8 @@
 #pragma once
 // A GLSL program loaded from assets/shaders/<name>.glsl: one file with `#ifdef VERTEX` and
 // `#ifdef FRAGMENT` sections, plus `#pragma fe ...` lines giving its default render state
-// (queue, blend, zwrite, ztest, cull). Also owns the table that turns property names into ids.
+// (queue, blend, zwrite, ztest, cull). `#include "file"` pulls in a shared part from the same folder
+// (the full-screen vertex stage of the blits). Also owns the table that turns property names into ids.
 
 #include "engine/render/GpuResource.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fe {
 
@@ -28,8 +30,8 @@ struct RenderState {
 
 class Shader {
 public:
-    // Loads <search folder>/<name>.glsl once and caches it; a missing or unreadable file logs an error
-    // naming the path and gives the magenta error shader, so the scene still shows what is wrong.
+    // Loads <search folder>/<name>.glsl once and caches it; a missing or unreadable file (or include)
+    // logs an error naming the path and gives the magenta error shader, so the scene shows what is wrong.
     static std::shared_ptr<Shader> Find(const std::string& name);
     static std::shared_ptr<Shader> FromSource(std::string name, std::string source);
     // Flat magenta: stands in for shaders that are missing or do not compile.
@@ -42,8 +44,11 @@ public:
     static const std::string& PropertyName(int id);
 
     const std::string& Name() const { return name_; }
-    const std::string& Source() const { return source_; } // with the pragma lines blanked
+    // With the pragma lines blanked and includes spliced in (each numbered as its own source string).
+    const std::string& Source() const { return source_; }
     const std::string& Origin() const { return origin_; } // the file it came from, for errors
+    // The included files; the i-th is source string i + 1 in compiler messages.
+    const std::vector<std::string>& Includes() const { return includes_; }
     const RenderState& DefaultState() const { return state_; }
     bool IsErrorShader() const { return error_; }
     GpuSlot& Gpu() const { return gpu_; }
@@ -51,13 +56,18 @@ public:
     Shader(std::string name, std::string source, std::string origin);
 
 private:
-    void ParseState();
+    void Preprocess();
+    // Blanks pragma lines (applying them) and splices includes; logs problems as origin:line.
+    std::string Expand(const std::string& text, const std::string& origin, int sourceNumber, int depth);
+    std::string Include(const std::string& line, const std::string& origin, int lineNumber, int depth);
 
     std::string name_;
     std::string source_;
     std::string origin_;
+    std::vector<std::string> includes_;
     RenderState state_;
     bool error_ = false;
+    bool broken_ = false; // an include could not be read
     mutable GpuSlot gpu_;
 };
 

@@ -17,15 +17,9 @@ GlOverlayRenderer::GlOverlayRenderer() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+    VertexAttribute(0, 2, stride, offsetof(OverlayVertex, position));
+    VertexAttribute(2, 2, stride, offsetof(OverlayVertex, uv));
+    VertexAttribute(3, 4, stride, offsetof(OverlayVertex, color));
     glBindVertexArray(0);
 }
 

@@ -24,12 +24,6 @@ const Shader& MeshShader() {
     return *Shader::Find("particles_mesh");
 }
 
-void VertexAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(offset)));
-}
-
 // Orphans the buffer before writing, so a draw still reading last camera's data never stalls us.
 void Stream(GLenum target, std::size_t& capacity, std::size_t bytes, const void* data) {
     if (bytes > capacity) capacity = bytes + bytes / 2;
@@ -76,11 +70,7 @@ GLuint GlParticleRenderer::MeshVertexArray(const std::shared_ptr<Mesh>& mesh) {
     glBindVertexArray(array.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm.ibo);
-    auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    VertexAttribute(0, 3, stride, offsetof(Vertex, position));
-    VertexAttribute(1, 3, stride, offsetof(Vertex, normal));
-    VertexAttribute(2, 2, stride, offsetof(Vertex, uv));
-    VertexAttribute(3, 4, stride, offsetof(Vertex, color));
+    MeshVertexLayout();
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     auto instanceStride = static_cast<GLsizei>(sizeof(ParticleInstance));
     for (GLuint column = 0; column < 4; ++column) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -48,6 +49,9 @@ GLuint Compile(GLenum stage, const std::string& source, const Shader& shader, st
         glGetShaderInfoLog(id, sizeof log, nullptr, log);
         error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage of " +
                 shader.Origin() + ": " + log;
+        const auto& includes = shader.Includes();
+        for (std::size_t i = 0; i < includes.size(); ++i)
+            error += "(source " + std::to_string(i + 1) + " is " + includes[i] + ")\n";
         glDeleteShader(id);
         return 0;
     }
@@ -178,6 +182,20 @@ GlProgram::~GlProgram() {
     if (Live() && id) glDeleteProgram(id);
 }
 
+void VertexAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(offset)));
+}
+
+void MeshVertexLayout() {
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    VertexAttribute(0, 3, stride, offsetof(Vertex, position));
+    VertexAttribute(1, 3, stride, offsetof(Vertex, normal));
+    VertexAttribute(2, 2, stride, offsetof(Vertex, uv));
+    VertexAttribute(3, 4, stride, offsetof(Vertex, color));
+}
+
 GlMesh& UploadMesh(const Mesh& mesh) {
     GpuSlot& slot = mesh.Gpu();
     DropStale<GlMesh>(slot);
@@ -189,19 +207,7 @@ GlMesh& UploadMesh(const Mesh& mesh) {
         glBindVertexArray(created->vao);
         glBindBuffer(GL_ARRAY_BUFFER, created->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, created->ibo);
-        auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        MeshVertexLayout();
         slot.resource = std::move(created);
         slot.uploadedVersion = 0;
     }

@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct GlProgram : GlResourceBase {
     std::uint64_t frameStamp = 0; // camera-frame uniforms were set for this stamp
     ~GlProgram() override;
 };
+
+// Points attribute `index` at `size` floats, `offset` bytes into each `stride`-byte vertex of the bound
+// array buffer. Locations 0-3 are the named inputs fe_Position, fe_Normal, fe_UV and fe_Color.
+void VertexAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset);
+// The layout of Mesh vertices (position, normal, uv, colour) on the bound array buffer.
+void MeshVertexLayout();
 
 GlMesh& UploadMesh(const Mesh& mesh);
 // Uploads CPU pixels when they changed; allocates GPU-only storage for render targets.

@@ -289,6 +289,19 @@ TEST_F(GlFixture, ABrokenShaderIsReportedAndDrawsMagenta) {
     ExpectColor(Pixel(px, kW / 2, kH / 2), {1, 0, 1});
 }
 
+TEST_F(GlFixture, CompilerMessagesAfterAnIncludeNameTheLineOfTheIncludingFile) {
+    LogCapture log;
+    auto broken = std::make_shared<Material>(
+        Shader::FromSource("broken_blit", "#include \"fullscreen.vert.glsl\"\n"
+                                          "#ifdef FRAGMENT\nvoid main() { this is not glsl; }\n#endif\n"));
+    Add(MeshFactory::Box({20, 20, 1}), broken, {0, 0, 0});
+    auto px = Render();
+    EXPECT_TRUE(log.Contains("shader 'broken_blit': fragment stage of <source>: 0:3("))
+        << "line 3 of the source";
+    EXPECT_TRUE(log.Contains("(source 1 is ")) << "the included file is named";
+    ExpectColor(Pixel(px, kW / 2, kH / 2), {1, 0, 1});
+}
+
 // Fills the list from a test-owned function each frame.
 class ListSource : public OverlaySource {
 public:

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 using namespace fe;
 
 namespace {
@@ -55,6 +60,57 @@ TEST(Resources, ShaderProblemsAreLoggedWithFileAndLine) {
     EXPECT_TRUE(log.Contains("shader 'odd' (<source>:2): unknown setting 'blend sideways'"));
     EXPECT_TRUE(shader->DefaultState().IsTransparent());
     EXPECT_EQ(shader->Source(), "// header\n\n\n"); // pragma lines blanked, line numbers kept
+}
+
+// A shader folder of its own for the test; the usual one comes back afterwards.
+struct ShaderFolder {
+    std::filesystem::path saved = Shader::SearchFolder();
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("frostova-shaders-" + std::to_string(::getpid()));
+    ShaderFolder() {
+        std::filesystem::create_directories(path);
+        Shader::SetSearchFolder(path);
+    }
+    ~ShaderFolder() {
+        Shader::SetSearchFolder(saved);
+        std::filesystem::remove_all(path);
+    }
+    void Write(const std::string& file, const std::string& text) const { std::ofstream(path / file) << text; }
+};
+
+TEST(Resources, IncludesAreSplicedFromTheShaderFolderWithTheirOwnLineNumbers) {
+    ShaderFolder folder;
+    folder.Write("part.glsl", "#pragma fe cull off\nvoid Part() {}\n");
+    auto shader =
+        Shader::FromSource("user", "#pragma fe blend alpha\n#include \"part.glsl\"\nvoid main() {}\n");
+    ASSERT_FALSE(shader->IsErrorShader());
+    // The part is source string 1 from its line 1; this file resumes at its line 3 as source string 0.
+    EXPECT_EQ(shader->Source(), "\n#line 1 1\n\nvoid Part() {}\n#line 3 0\nvoid main() {}\n");
+    EXPECT_EQ(shader->Includes(), (std::vector<std::string>{(folder.path / "part.glsl").string()}));
+    EXPECT_EQ(shader->DefaultState().blend, BlendMode::Alpha);
+    EXPECT_EQ(shader->DefaultState().cull, CullMode::Off) << "settings of an included part apply";
+}
+
+TEST(Resources, AMissingOrCyclicIncludeIsLoggedWithFileAndLineAndDrawsTheErrorShader) {
+    ShaderFolder folder;
+    folder.Write("loop.glsl", "// one\n#include \"loop.glsl\"\n");
+    folder.Write("needs_missing.glsl", "// one\n\n#include \"nope.glsl\"\n");
+    struct Case {
+        std::string shader, expected;
+    };
+    for (const Case& c : {
+             Case{"needs_missing", "shader 'needs_missing' (" +
+                                       (folder.path / "needs_missing.glsl").string() +
+                                       ":3): cannot include \"nope.glsl\""},
+             Case{"loop", "loop.glsl:2): includes nest too deep"},
+         }) {
+        LogCapture log;
+        EXPECT_TRUE(Shader::Find(c.shader)->IsErrorShader()) << c.shader;
+        EXPECT_TRUE(log.Contains(c.expected)) << c.shader;
+    }
+    LogCapture log;
+    EXPECT_TRUE(Shader::FromSource("inline", "#include \"nope.glsl\"\n")->IsErrorShader());
+    EXPECT_TRUE(log.Contains("shader 'inline' (<source>:1): cannot include \"nope.glsl\""));
 }
 
 } // namespace
