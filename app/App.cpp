@@ -109,10 +109,14 @@ int App::Run() {
 }
 
 void App::InstallServices(fe::World& world) {
-    fe::SdlDesktopServices::Install(world);
-    // Opening the device now reports a missing sound card at start-up rather than at the first sound.
+    fe::SdlDesktopServices::Install(world, options_.offscreen ? fe::SdlDesktopServices::Mode::Offscreen
+                                                              : fe::SdlDesktopServices::Mode::Desktop);
     auto& audio = world.Service<fe::AudioDevice>();
-    if (options_.mute) audio.UseBackend(std::make_unique<fe::SilentBackend>());
+    // Muted means no device at all; otherwise open it now so a missing sound card shows at start-up.
+    if (options_.mute)
+        audio.UseBackend(std::make_unique<fe::SilentBackend>());
+    else
+        audio.Backend();
 }
 
 bool App::WriteScreenshot(fe::World& world) {
