@@ -19,6 +19,7 @@
 #include <stb/stb_image_write.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -26,6 +27,8 @@
 namespace frostova {
 
 int App::Run() {
+    // Offscreen runs (tests, CI) write nothing outside their data folder, Mesa's shader cache included.
+    if (options_.offscreen) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     std::unique_ptr<fe::SdlWindow> window;
     try {
         fe::WindowSettings ws;
