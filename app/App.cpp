@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -26,6 +27,8 @@
 namespace frostova {
 
 int App::Run() {
+    // Offscreen runs (tests, CI) write nothing outside their data folder, Mesa's shader cache included.
+    if (options_.offscreen) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     std::unique_ptr<fe::SdlWindow> window;
     try {
         fe::WindowSettings ws;
@@ -109,10 +112,14 @@ int App::Run() {
 }
 
 void App::InstallServices(fe::World& world) {
-    fe::SdlDesktopServices::Install(world);
-    // Opening the device now reports a missing sound card at start-up rather than at the first sound.
+    fe::SdlDesktopServices::Install(world, options_.offscreen ? fe::SdlDesktopServices::Mode::Offscreen
+                                                              : fe::SdlDesktopServices::Mode::Desktop);
     auto& audio = world.Service<fe::AudioDevice>();
-    if (options_.mute) audio.UseBackend(std::make_unique<fe::SilentBackend>());
+    // Muted means no device at all; otherwise open it now so a missing sound card shows at start-up.
+    if (options_.mute)
+        audio.UseBackend(std::make_unique<fe::SilentBackend>());
+    else
+        audio.Backend();
 }
 
 bool App::WriteScreenshot(fe::World& world) {

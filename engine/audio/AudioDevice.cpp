@@ -9,15 +9,25 @@
 namespace fe {
 
 AudioDevice::AudioDevice(World& world) : world_(world) {
+    hook_ = world_.AddFrameHook(FramePhase::Render, [this](float dt) {
+        if (backend_) backend_->Advance(dt);
+    });
+}
+
+AudioBackend& AudioDevice::Backend() {
+    if (!backend_) OpenDefault();
+    return *backend_;
+}
+
+void AudioDevice::OpenDefault() {
     std::string failure;
     if (auto openAl = OpenAlBackend::OpenDefault(failure)) {
         backend_ = std::move(openAl);
-    } else {
-        static std::atomic<bool> reported{false};
-        if (!reported.exchange(true)) Log::Info("audio: {}; the game runs without sound", failure);
-        backend_ = std::make_unique<SilentBackend>();
+        return;
     }
-    hook_ = world_.AddFrameHook(FramePhase::Render, [this](float dt) { backend_->Advance(dt); });
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true)) Log::Info("audio: {}; the game runs without sound", failure);
+    backend_ = std::make_unique<SilentBackend>();
 }
 
 AudioDevice::~AudioDevice() {

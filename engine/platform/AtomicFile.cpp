@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -45,7 +48,40 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
         ::unlink(temp.c_str());
         return false;
     }
+    SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
     return true;
+}
+
+namespace {
+bool IsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+} // namespace
+
+void AtomicFile::SyncFolder(const std::filesystem::path& folder) {
+    // The rename is only durable once the folder entry itself reaches the disk.
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+int AtomicFile::RemoveStaleTemps(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string pid = name.substr(prefix.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A writer that is still running owns its temp file; only a dead writer's is stale.
+        long owner = std::strtol(pid.c_str(), nullptr, 10);
+        if (owner == ::getpid() || (owner > 0 && owner <= INT32_MAX && IsRunning(static_cast<pid_t>(owner))))
+            continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

@@ -15,6 +15,11 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Renames `path` to "<path>.corrupt-<timestamp>" and returns the new name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
+    // Deletes "<path>.tmp-<pid>" files left by writers that were killed mid-write; returns how many.
+    static int RemoveStaleTemps(const std::filesystem::path& path);
+
+private:
+    static void SyncFolder(const std::filesystem::path& folder);
 };
 
 } // namespace fe

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 
 namespace frostova {
 
@@ -44,6 +45,7 @@ void GameFlowManager::SpawnCake() {
 void GameFlowManager::FixedUpdate() {
     _pourShaderTime += fe::Time::DeltaTime();
     if (_pourShaderTime >= 1.0f) _pourShaderTime = 0.0f; // to 0, not to the remainder
+    if (creamPourMaterial) creamPourMaterial->SetFloat("_PanTime", _pourShaderTime);
 }
 
 void GameFlowManager::MoveToPourStage() {

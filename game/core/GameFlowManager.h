@@ -7,8 +7,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace fe {
+class Material;
+} // namespace fe
 
 namespace frostova {
 
@@ -20,6 +25,8 @@ public:
 
     fe::Ref<frostova::CakeEntity> CakeEntity;
     fe::Ref<fe::Transform> cakeHolder;
+    // The pouring stream's material; its "_PanTime" follows the hub's clock.
+    std::shared_ptr<fe::Material> creamPourMaterial;
 
     fe::Event<> OnGameStartEvent;
     fe::Event<> OnStickerSelectEvent;
@@ -37,7 +44,7 @@ public:
     // The order picture's name; none hides the reference panel.
     fe::Event<std::optional<std::string>> OnTargetReferenceEvent;
 
-    // The value the renderer pushes as the global shader float "_PanTime", in [0, 1).
+    // The stream shader's clock, in [0, 1); written to creamPourMaterial on every fixed step.
     float PanTime() const { return _pourShaderTime; }
 
     void MoveToPourStage();

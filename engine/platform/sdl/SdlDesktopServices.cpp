@@ -9,9 +9,15 @@
 
 namespace fe {
 
-void SdlDesktopServices::Install(World& world) {
+void SdlDesktopServices::Install(World& world, Mode mode) {
     world.Service<Haptics>().Install(std::make_unique<SdlRumble>());
-    world.Service<ShareSheet>().Install(std::make_unique<SdlShareSheet>(world));
+    if (mode == Mode::Offscreen) {
+        auto keepClosed = [](const std::string&) { return true; };
+        world.Service<ShareSheet>().Install(
+            std::make_unique<SdlShareSheet>(world, world.DataPath() / "Pictures", keepClosed));
+    } else {
+        world.Service<ShareSheet>().Install(std::make_unique<SdlShareSheet>(world));
+    }
     // Without a data folder (in-memory runs) the recording ports stay.
     if (!world.DataPath().empty()) world.Service<AnalyticsServices>().UseOutbox(world.DataPath());
 }

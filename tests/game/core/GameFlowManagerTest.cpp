@@ -9,6 +9,7 @@
 #include "game/decorating/CakeEntity.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ TEST_F(HubFixture, PendingPhotoModeStageIsDroppedWithTheHub) {
 }
 
 TEST_F(HubFixture, PanTimeRisesByTheFixedStepAndDropsToExactlyZero) {
+    hub->creamPourMaterial = fe::Material::Create("lit", "CreamPour");
     world.Step(0.02f);
     float previous = hub->PanTime();
     int resets = 0;
@@ -132,6 +134,7 @@ TEST_F(HubFixture, PanTimeRisesByTheFixedStepAndDropsToExactlyZero) {
         } else {
             EXPECT_FLOAT_EQ(now, previous + 0.02f);
         }
+        ASSERT_EQ(hub->creamPourMaterial->GetFloat("_PanTime"), now) << "the stream shader follows";
         previous = now;
     }
     EXPECT_EQ(resets, 2);

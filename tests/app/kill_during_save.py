@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Kills the autoplaying game at random moments, many times, while it completes levels and saves.
+
+After every kill the preference file must parse, nothing may have been set aside as corrupt, and the
+two level keys must agree (the index is the played count wrapped over the level list): keys changed
+together land together. Usage: kill_during_save.py FROSTOVA LEVELS_JSON [ROUNDS] [SEED]
+"""
+import json
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def fail(message):
+    print(f"kill_during_save: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def check(data_dir, level_count, round_no):
+    names = os.listdir(data_dir)
+    corrupt = [n for n in names if ".corrupt-" in n]
+    if corrupt:
+        fail(f"round {round_no}: a file was set aside as corrupt: {corrupt}")
+    path = os.path.join(data_dir, "prefs.json")
+    if not os.path.exists(path):
+        return 0
+    with open(path, encoding="utf-8") as f:
+        try:
+            prefs = json.load(f)
+        except json.JSONDecodeError as e:
+            fail(f"round {round_no}: prefs.json does not parse: {e}")
+    level = prefs.get("Frostova_Level", 0)
+    played = prefs.get("Frostova_PlayedLevel", 0)
+    if level != played % level_count:
+        fail(f"round {round_no}: Frostova_Level {level} and Frostova_PlayedLevel {played} disagree")
+    return played
+
+
+def main():
+    game, levels_json = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 12
+    rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
+    with open(levels_json, encoding="utf-8") as f:
+        level_count = len(json.load(f)["LevelData"])
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null", LP_NUM_THREADS="2")
+    with tempfile.TemporaryDirectory() as data_dir:
+        command = [game, "--offscreen", "--mute", "--autoplay", "--fixed-dt", "0.0166667", "--size", "180x320",
+                   "--data-dir", data_dir]
+        played = 0
+        for round_no in range(1, rounds + 1):
+            run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(rng.uniform(0.5, 4.0))
+            if run.poll() is not None:
+                fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}")
+            run.send_signal(signal.SIGKILL)
+            run.wait()
+            played = check(data_dir, level_count, round_no)
+        if played == 0:
+            fail("no level was completed, so no save was interrupted")
+        # The next start clears what the killed writers left behind.
+        subprocess.run(command[:-2] + ["--frames", "3", "--data-dir", data_dir], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        stale = [n for n in os.listdir(data_dir) if ".tmp-" in n]
+        if stale:
+            fail(f"temp files left after a clean start: {stale}")
+        print(f"kill_during_save: {rounds} kills, {played} levels completed, every save whole")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+#include "engine/platform/AtomicFile.h"
+
+#include "PlatformTestSupport.h"
+
+#include <sys/wait.h>
+
+namespace fe::test {
+
+namespace {
+
+void Touch(const std::filesystem::path& path) {
+    std::ofstream(path) << "{";
+}
+
+// A pid that surely belongs to no running process: a child that has already been reaped.
+pid_t DeadPid() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+} // namespace
+
+TEST(AtomicFile, RemovesOnlyTheTempFilesOfDeadWritersOfThatFile) {
+    TempFolder folder;
+    const auto prefs = folder.path / "prefs.json";
+    const std::string dead = std::to_string(DeadPid());
+    const std::vector<std::string> kept{
+        "prefs.json.tmp-" + std::to_string(::getpid()), // ours: a write may be under way
+        "prefs.json.tmp-1",                             // a running process (init)
+        "prefs.json.tmp-notapid",                       // not our naming
+        "other.json.tmp-" + dead,                       // another file's
+    };
+    for (const auto& name : kept)
+        Touch(folder.path / name);
+    Touch(folder.path / ("prefs.json.tmp-" + dead));
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemps(prefs), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path / ("prefs.json.tmp-" + dead)));
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.path / name)) << name;
+}
+
+TEST(AtomicFile, WriteReplacesTheWholeFileAndLeavesNoTemp) {
+    TempFolder folder;
+    const auto file = folder.path / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(file, "first, and longer"));
+    ASSERT_TRUE(AtomicFile::Write(file, "second"));
+    EXPECT_EQ(AtomicFile::Read(file).value(), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+} // namespace fe::test
