@@ -23,6 +23,19 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     cli.add_flag("--mute", o.mute, "Play no sound");
     cli.add_flag("--autoplay", o.autoplay, "Tap the start and next buttons by itself, scene after scene")
         ->excludes("--demo");
+    cli.add_option("--autoplay-mistakes", o.autoplayMistakes,
+                   "Chance from 0 to 1 that the autoplay makes a wrong choice")
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->needs("--autoplay");
+    cli.add_option("--script", o.script, "Play the steps of this script file; exit code 6 when one fails")
+        ->check(CLI::ExistingFile)
+        ->excludes("--demo")
+        ->excludes("--autoplay");
+    int levels = 0;
+    auto* levelsOption =
+        cli.add_option("--levels", levels, "Quit once this many levels have been completed in this run")
+            ->check(CLI::Range(1, 1000000))
+            ->excludes("--demo");
     cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves");
     cli.add_flag("--offscreen", o.offscreen, "Render without a visible window");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
@@ -47,6 +60,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     }
     if (*dtOption) o.fixedDt = fixedDt;
     if (*seedOption) o.seed = seed;
+    if (*levelsOption) o.levels = levels;
     return o;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game: the first scene (or a demo screen), data folder, offscreen runs, window
-// size, frame count, fixed frame time, random seed, sound off, autoplay and an exit screenshot.
+// size, frame count, fixed frame time, random seed, sound off, autoplay (and its mistakes), a play
+// script, a level count to stop after and an exit screenshot.
 
 #include <glm/vec2.hpp>
 
@@ -16,6 +17,9 @@ struct AppOptions {
     std::string demo;             // empty: the game; "cake" or "ui": a demo screen instead
     bool mute = false;
     bool autoplay = false;
+    float autoplayMistakes = 0.0f; // chance, 0..1, that the autoplay gets a choice wrong
+    std::string script;            // a play script to run; empty: none
+    std::optional<int> levels;     // quit cleanly once this many levels are completed in this run
     std::string dataDir;
     bool offscreen = false;
     glm::ivec2 size{540, 960};

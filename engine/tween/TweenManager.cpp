@@ -116,4 +116,12 @@ bool TweenManager::IsTweening(const Object* target) const {
            std::any_of(pending_.begin(), pending_.end(), of);
 }
 
+bool TweenManager::IsTweeningFinitely(const Object* target) const {
+    auto of = [target](const std::shared_ptr<TweenCore>& t) {
+        return !t->killed && !t->nested && t->loops >= 0 && t->HasTarget(target);
+    };
+    return std::any_of(active_.begin(), active_.end(), of) ||
+           std::any_of(pending_.begin(), pending_.end(), of);
+}
+
 } // namespace fe

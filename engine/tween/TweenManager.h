@@ -48,6 +48,8 @@ public:
     // Top-level tweens and sequences still running (steps inside sequences are not counted).
     int ActiveCount() const;
     bool IsTweening(const Object* target) const;
+    // Like IsTweening, but a tween looping forever (a pulse) does not count: it never ends by itself.
+    bool IsTweeningFinitely(const Object* target) const;
 
 private:
     template <class Match>
