@@ -43,7 +43,7 @@ ScriptRunner::ScriptRunner() = default;
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Awake() {
-    fe::World& world = gameObject()->GetWorld();
+    fe::World& world = gameObject()->OwnerWorld();
     driver_.emplace(world.Service<fe::Input>(), kPrefix);
     widgets_.emplace(world);
 }
@@ -164,7 +164,7 @@ bool ScriptRunner::RunPointer(const ScriptStep& step) {
 // --- waits
 
 bool ScriptRunner::AwaitScene(const ScriptStep& step) {
-    fe::SceneManager& scenes = gameObject()->GetWorld().Scenes();
+    fe::SceneManager& scenes = gameObject()->OwnerWorld().Scenes();
     std::vector<std::string> loaded;
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         const fe::Scene* scene = scenes.GetSceneAt(i);
@@ -234,7 +234,7 @@ bool ScriptRunner::ExpectPref(const ScriptStep& step) {
 }
 
 bool ScriptRunner::ExpectFile(const ScriptStep& step) {
-    const std::filesystem::path& folder = gameObject()->GetWorld().DataPath();
+    const std::filesystem::path& folder = gameObject()->OwnerWorld().DataPath();
     if (folder.empty()) {
         Fail(step, "found no data folder (preferences live in memory)");
         return false;
@@ -298,7 +298,7 @@ void ScriptRunner::Succeed(const std::string& how) {
 }
 
 glm::vec2 ScriptRunner::ScreenSize() const {
-    return gameObject()->GetWorld().Service<fe::Input>().ScreenSize();
+    return gameObject()->OwnerWorld().Service<fe::Input>().ScreenSize();
 }
 
 } // namespace frostova

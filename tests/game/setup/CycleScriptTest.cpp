@@ -34,7 +34,7 @@ TEST(CycleScript, TheExampleScriptPlaysARoundOfTheRealGame) {
         world.Step(1.0f / 60.0f);
     ASSERT_TRUE(runner->Finished());
     EXPECT_FALSE(runner->Failed()) << runner->Message();
-    EXPECT_EQ(world.GetPrefs().GetInt("Frostova_Level"), 1);
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
     EXPECT_EQ(log.Count("script: tap StartButton at (540, 1600)"), 2);
     EXPECT_EQ(log.Count("script: tap NextButton at (540, 1600)"), 1);
 }

@@ -29,7 +29,7 @@ struct RunnerScene : setuptest::SetupWorld {
         go = MakeButton("Go", {0.0f, 600.0f});
         go->onClick.Subscribe([this] {
             ++clicks;
-            world.GetPrefs().SetInt("Saved", clicks);
+            world.Service<fe::Prefs>().SetInt("Saved", clicks);
             fe::Log::Info("saved the game");
             if (hub) hub->OnGameStartEvent.Raise();
         });
