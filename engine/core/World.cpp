@@ -184,6 +184,7 @@ void World::Step(float deltaTime) {
     ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::Render, dt);
     FlushDestroyed();
+    RunHooks(FramePhase::EndOfFrame, dt);
 }
 
 void World::RunFixedSteps(float dt) {

@@ -23,7 +23,8 @@
 
 namespace fe {
 
-enum class FramePhase { Input, FixedStep, Animation, Render };
+// EndOfFrame runs last, after deferred destruction (what OnDestroy changed is part of the frame).
+enum class FramePhase { Input, FixedStep, Animation, Render, EndOfFrame };
 
 struct WorldSettings {
     // Where preferences and saved files live; empty keeps preferences in memory only (tests).

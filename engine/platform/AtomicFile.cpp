@@ -16,27 +16,34 @@
 
 namespace fe {
 
-bool AtomicFile::Write(const std::filesystem::path& path, const std::string& contents) {
+namespace {
+bool Fail(std::string* error, std::string message) {
+    if (error)
+        *error = std::move(message);
+    else
+        Log::Error("{}", message);
+    return false;
+}
+} // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, const std::string& contents, std::string* error) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path temp = path;
     temp += ".tmp-" + std::to_string(::getpid());
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("could not write {}: {}", temp.string(), std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return Fail(error, "could not write " + temp.string() + ": " + std::strerror(errno));
     const char* data = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("could not write {}: {}", temp.string(), std::strerror(errno));
+            std::string reason = std::strerror(errno);
             ::close(fd);
             ::unlink(temp.c_str());
-            return false;
+            return Fail(error, "could not write " + temp.string() + ": " + reason);
         }
         data += n;
         left -= static_cast<std::size_t>(n);
@@ -44,9 +51,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
     bool synced = ::fsync(fd) == 0;
     ::close(fd);
     if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("could not replace {}: {}", path.string(), std::strerror(errno));
+        std::string reason = std::strerror(errno);
         ::unlink(temp.c_str());
-        return false;
+        return Fail(error, "could not replace " + path.string() + ": " + reason);
     }
     SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
     return true;

@@ -10,8 +10,10 @@ namespace fe {
 
 class AtomicFile {
 public:
-    // Returns false (and logs the path and reason) when the file could not be written.
-    static bool Write(const std::filesystem::path& path, const std::string& contents);
+    // Returns false when the file could not be written: the path and reason go to `error` when given,
+    // else to the log.
+    static bool Write(const std::filesystem::path& path, const std::string& contents,
+                      std::string* error = nullptr);
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Renames `path` to "<path>.corrupt-<timestamp>" and returns the new name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 namespace fe {
 
 struct Prefs::Values {
@@ -27,16 +29,24 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)), values_(std::
 }
 
 Prefs::Prefs(World& world) : file_(FileIn(world.DataPath())), values_(std::make_unique<Values>()) {
-    if (file_) Load();
+    if (!file_) return;
+    Load();
+    CheckFolderWritable();
+    world_ = &world;
+    hook_ = world.AddFrameHook(FramePhase::EndOfFrame, [this](float) { Flush(); });
 }
 
-Prefs::~Prefs() = default;
+Prefs::~Prefs() {
+    if (world_) world_->RemoveFrameHook(hook_);
+    Flush();
+}
 
 Prefs& Prefs::Current() {
     return World::Current().Service<Prefs>();
 }
 
 void Prefs::Load() {
+    AtomicFile::RemoveStaleTemps(*file_);
     if (!std::filesystem::exists(*file_)) return;
     std::string reason;
     if (auto text = AtomicFile::Read(*file_)) {
@@ -44,6 +54,7 @@ void Prefs::Load() {
             auto parsed = nlohmann::json::parse(*text);
             if (parsed.is_object()) {
                 values_->json = std::move(parsed);
+                DropOutOfRangeIntegers();
                 return;
             }
             reason = "the top level is not a JSON object";
@@ -58,8 +69,48 @@ void Prefs::Load() {
                reason, aside.string());
 }
 
-void Prefs::Save() const {
-    if (file_) AtomicFile::Write(*file_, values_->json.dump(2) + "\n");
+void Prefs::DropOutOfRangeIntegers() {
+    auto& json = values_->json;
+    for (auto it = json.begin(); it != json.end();) {
+        bool integer = it->is_number_integer();
+        bool fits = !it->is_number_unsigned()
+                        ? it->get<std::int64_t>() >= INT32_MIN && it->get<std::int64_t>() <= INT32_MAX
+                        : it->get<std::uint64_t>() <= INT32_MAX;
+        if (integer && !fits) {
+            Log::Error("preferences {}: \"{}\" holds {}, outside the 32-bit range; using its default",
+                       file_->string(), it.key(), it->dump());
+            it = json.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Prefs::CheckFolderWritable() {
+    std::filesystem::path probe = *file_;
+    probe += ".probe";
+    std::string error;
+    if (!AtomicFile::Write(probe, "", &error)) return ReportSaveFailure(error);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+}
+
+void Prefs::Changed() {
+    dirty_ = true;
+    if (!world_) Flush();
+}
+
+void Prefs::Flush() {
+    if (!dirty_ || !file_) return;
+    dirty_ = false;
+    std::string error;
+    if (!AtomicFile::Write(*file_, values_->json.dump(2) + "\n", &error)) ReportSaveFailure(error);
+}
+
+void Prefs::ReportSaveFailure(const std::string& reason) {
+    if (!saveProblem_.empty()) return; // once: every later change would fail the same way
+    saveProblem_ = file_->parent_path().string() + " cannot be written";
+    Log::Error("preferences cannot be saved: {} ({}); progress will not be kept", saveProblem_, reason);
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
@@ -79,17 +130,17 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 void Prefs::SetInt(const std::string& key, int value) {
     values_->json[key] = value;
-    Save();
+    Changed();
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
     values_->json[key] = value;
-    Save();
+    Changed();
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
     values_->json[key] = value;
-    Save();
+    Changed();
 }
 
 bool Prefs::HasKey(const std::string& key) const {
@@ -97,12 +148,12 @@ bool Prefs::HasKey(const std::string& key) const {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (values_->json.erase(key) > 0) Save();
+    if (values_->json.erase(key) > 0) Changed();
 }
 
 void Prefs::DeleteAll() {
     values_->json = nlohmann::json::object();
-    Save();
+    Changed();
 }
 
 } // namespace fe

@@ -117,6 +117,63 @@ TEST(Prefs, AWorldKeepsItsStoreInItsDataFolderOrInMemory) {
     EXPECT_EQ(memoryOnly.Service<Prefs>().GetInt("Frostova_Level"), 2);
 }
 
+int StoredLevel(const fs::path& file) {
+    auto text = AtomicFile::Read(file);
+    if (!text) return -1;
+    return nlohmann::json::parse(*text).value("Frostova_Level", -1);
+}
+
+TEST(Prefs, AWorldWritesAFrameOfChangesAsOneFileAtTheEndOfTheFrame) {
+    TempDir dir;
+    WorldSettings settings;
+    settings.dataDir = dir.path;
+    World world(settings);
+    Prefs& prefs = world.Service<Prefs>();
+    const fs::path file = dir.path / "prefs.json";
+    prefs.SetInt("Frostova_Level", 5);
+    prefs.SetInt("Frostova_PlayedLevel", 5);
+    EXPECT_EQ(StoredLevel(file), -1) << "nothing written mid-frame";
+    world.Step(0.02f);
+    auto stored = nlohmann::json::parse(AtomicFile::Read(file).value());
+    EXPECT_EQ(stored["Frostova_Level"], 5);
+    EXPECT_EQ(stored["Frostova_PlayedLevel"], 5);
+    prefs.SetInt("Frostova_Level", 6);
+    EXPECT_EQ(StoredLevel(file), 5);
+}
+
+TEST(Prefs, IntegersOutsideThe32BitRangeAreCorruptValues) {
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    const Case cases[] = {{"2147483647", 2147483647}, {"-2147483648", -2147483648},
+                          {"4294967301", 7},          {"2147483648", 7},
+                          {"-2147483649", 7},         {"18446744073709551615", 7}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::ofstream(dir.path / "prefs.json") << "{\"Frostova_PlayedLevel\": " << c.stored << "}";
+        LogCapture log;
+        Prefs prefs(dir.path / "prefs.json");
+        EXPECT_EQ(prefs.GetInt("Frostova_PlayedLevel", 7), c.read) << c.stored;
+        EXPECT_EQ(log.Contains("outside the 32-bit range"), c.read == 7) << c.stored;
+    }
+}
+
+TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
+    WorldSettings settings;
+    settings.dataDir = "/proc"; // exists, and not even root may create files in it
+    LogCapture log;
+    World world(settings);
+    Prefs& prefs = world.Service<Prefs>();
+    EXPECT_EQ(prefs.SaveProblem(), "/proc cannot be written");
+    prefs.SetInt("Frostova_Level", 1);
+    world.Step(0.02f);
+    prefs.SetInt("Frostova_Level", 2);
+    world.Step(0.02f);
+    EXPECT_EQ(log.Count("preferences cannot be saved: /proc cannot be written"), 1);
+    EXPECT_EQ(prefs.GetInt("Frostova_Level"), 2) << "the run plays on from memory";
+}
+
 TEST(DataFolder, OverrideWinsAndXdgIsUsedOtherwise) {
     TempDir dir;
     EXPECT_EQ(DataFolder::Resolve((dir.path / "custom").string()), dir.path / "custom");

@@ -139,12 +139,14 @@ TEST(ScriptRunner, ExpectLogReadsTheLinesSinceThePreviousOne) {
 TEST(ScriptRunner, ExpectsFilesUnderTheDataFolderAndWidgetsHidden) {
     fe::test::TempFolder folder;
     RunnerScene scene({.dataDir = folder.path, .seed = {}});
+    // The preference file is written at the end of the frame of the click.
     ASSERT_TRUE(scene.Play("tap Go\n"
+                           "wait-frames 1\n"
                            "expect file *.json\n"
                            "expect widget Nothing hidden\n"
                            "expect file photos/**/*.png\n"));
     EXPECT_EQ(WithoutTime(scene.runner->Message()),
-              "ui.script:4: expect file photos/**/*.png: found no match under " + folder.path.string());
+              "ui.script:5: expect file photos/**/*.png: found no match under " + folder.path.string());
 }
 
 TEST(ScriptRunner, AScreenshotGoesThroughThePortAndQuitEndsCleanly) {
