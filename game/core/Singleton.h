@@ -17,7 +17,7 @@ enum class Kind {
 };
 
 // Whether `self` is now the instance. A copy that loses under the first kind has its object destroyed
-// at the end of the frame; it should do no more set-up.
+// at the end of the frame.
 template <class T>
 bool Claim(fe::Ref<T>& instance, T* self, Kind kind) {
     if (kind == Kind::LastWins || !instance || instance.Get() == self) {

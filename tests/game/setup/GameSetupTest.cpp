@@ -139,6 +139,10 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         EXPECT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
         EXPECT_EQ(GameManager::instance, manager) << "the gameplay scene's copy destroyed itself";
         EXPECT_FALSE(CommonStuff::instance->thumbnailHolder->gameObject()->ActiveSelf());
+        fe::RectTransform* order = CommonStuff::instance->thumbnailRect;
+        ASSERT_TRUE(order && order->Parent());
+        EXPECT_EQ(order->Parent()->gameObject()->Name(), "ReferencePanel") << "the panel took the order over";
+        EXPECT_EQ(order->LocalScale(), glm::vec3(1.0f));
 
         AnalyticsManager::Instance->sent.clear();
         Click(BuildIndex::Gameplay, "StartButton");
