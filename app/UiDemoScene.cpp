@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SvgDocument.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <cmath>
@@ -22,6 +22,8 @@
 namespace frostova {
 
 namespace {
+
+namespace Anchor = fe::ui::Anchor;
 
 const glm::vec4 kInk{0.45f, 0.27f, 0.40f, 1.0f};
 const glm::vec4 kPink{1.0f, 0.45f, 0.62f, 1.0f};
@@ -58,46 +60,24 @@ std::shared_ptr<fe::Sprite> SpriteFromSvg(const char* svg, const std::string& na
     return sprite;
 }
 
-fe::RectTransform* MakeRect(fe::World& world, const std::string& name, fe::Transform* parent,
-                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rect =
-        static_cast<fe::RectTransform*>(world.CreateObject<fe::RectTransform>(name, parent)->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 fe::Image* AddSliced(fe::RectTransform* rect, const std::string& sprite, glm::vec4 color = kWhite) {
-    auto* image = rect->gameObject()->AddComponent<fe::Image>();
-    image->SetSprite(fe::SpriteLibrary::Current().Get(sprite));
-    image->SetType(fe::Image::Type::Sliced);
-    image->SetColor(color);
-    return image;
+    return fe::ui::Image(rect, {.sprite = sprite, .color = color, .type = fe::Image::Type::Sliced});
 }
 
+// Presses go through an icon to the button behind.
 fe::Image* AddIcon(fe::World& world, fe::Transform* parent, const std::string& sprite, glm::vec2 anchor,
                    glm::vec2 position, float size) {
-    auto* image = MakeRect(world, sprite, parent, anchor, position, {size, size})
-                      ->gameObject()
-                      ->AddComponent<fe::Image>();
-    image->SetSprite(fe::SpriteLibrary::Current().Get(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false); // presses go to the button behind
-    return image;
+    return fe::ui::Image(
+        fe::ui::Rect(world, sprite, parent, {.anchor = anchor, .position = position, .size = {size, size}}),
+        {.sprite = sprite, .raycastTarget = false, .preserveAspect = true});
 }
 
 fe::Text* AddLabel(fe::World& world, fe::Transform* parent, const std::string& text, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, float fontSize, glm::vec4 color,
                    fe::Text::HorizontalAlign align = fe::Text::HorizontalAlign::Center) {
-    auto* label =
-        MakeRect(world, "Label", parent, anchor, position, size)->gameObject()->AddComponent<fe::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetWrap(false);
-    label->SetAlignment(align, fe::Text::VerticalAlign::Middle);
-    return label;
+    return fe::ui::Label(
+        fe::ui::Rect(world, "Label", parent, {.anchor = anchor, .position = position, .size = size}), text,
+        {.fontSize = fontSize, .color = color, .align = align, .wrap = false});
 }
 
 // A number shown in a pill with its icon; buttons add to it.
@@ -112,33 +92,33 @@ struct Counter {
 
 std::shared_ptr<Counter> AddCounter(fe::World& world, fe::Transform* parent, const std::string& icon,
                                     long long start, float width) {
-    auto* pill = MakeRect(world, icon + "Counter", parent, {0, 1}, {0, 0}, {width, 112});
+    auto* pill =
+        fe::ui::Rect(world, icon + "Counter", parent, {.anchor = Anchor::TopLeft, .size = {width, 112}});
     AddSliced(pill, "panel");
-    AddIcon(world, pill, icon, {0, 0.5f}, {64, 2}, 84);
+    AddIcon(world, pill, icon, Anchor::CentreLeft, {64, 2}, 84);
     auto counter = std::make_shared<Counter>();
-    counter->label = AddLabel(world, pill, "", {0.5f, 0.5f}, {44, 2}, {width - 140, 100}, 60, kInk);
+    counter->label = AddLabel(world, pill, "", Anchor::Centre, {44, 2}, {width - 140, 100}, 60, kInk);
     counter->Add(start);
     return counter;
 }
 
 fe::Button* AddButton(fe::World& world, fe::Transform* parent, const std::string& caption,
                       const std::string& icon, float iconAngle, glm::vec2 size) {
-    auto* rect = MakeRect(world, caption, parent, {0, 1}, {0, 0}, size);
+    auto* rect = fe::ui::Rect(world, caption, parent, {.anchor = Anchor::TopLeft, .size = size});
     auto* button = rect->gameObject()->AddComponent<fe::Button>();
     button->SetTargetGraphic(AddSliced(rect, "button"));
-    AddIcon(world, rect, icon, {0, 0.5f}, {80, 6}, 76)->transform()->SetLocalEulerAngles({0, 0, iconAngle});
+    AddIcon(world, rect, icon, Anchor::CentreLeft, {80, 6}, 76)
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, iconAngle});
     auto* label =
-        AddLabel(world, rect, caption, {0.5f, 0.5f}, {36, 6}, {size.x - 150, size.y - 30}, 62, kWhite);
+        AddLabel(world, rect, caption, Anchor::Centre, {36, 6}, {size.x - 150, size.y - 30}, 62, kWhite);
     label->SetEffect(fe::Text::Effect::Outline, {0.86f, 0.30f, 0.48f, 1.0f}, 3);
     return button;
 }
 
 void AddBackdrop(fe::World& world, fe::Transform* canvas) {
-    auto* rect = MakeRect(world, "Backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    rect->Stretch();
-    auto* image = rect->gameObject()->AddComponent<fe::Image>();
-    image->SetSprite(SpriteFromSvg(kBackdropSvg, "backdrop"));
-    image->SetRaycastTarget(false);
+    fe::ui::Image(fe::ui::Fill(world, "Backdrop", canvas), {.raycastTarget = false})
+        ->SetSprite(SpriteFromSvg(kBackdropSvg, "backdrop"));
 }
 
 // One row of the list: rank, name, prize; pressing it pays the prize.
@@ -147,37 +127,33 @@ void AddRow(fe::World& world, fe::Transform* content, int index, const std::shar
                                   "Peach Melba",      "Choco Frost", "Vanilla Sky",   "Cherry Pop",
                                   "Caramel Crown",    "Berry Tower", "Pistachio Pie", "Rose Velvet"};
     long long prize = 250LL * (index + 1) * (index + 1);
-    auto* row = MakeRect(world, "Row", content, {0, 1}, {0, 0}, {0, 124});
+    auto* row = fe::ui::Rect(world, "Row", content, {.anchor = Anchor::TopLeft, .size = {0, 124}});
     auto* back = AddSliced(row, "panel", index % 2 ? glm::vec4(1.0f, 0.93f, 0.96f, 1) : kWhite);
     auto* button = row->gameObject()->AddComponent<fe::Button>();
     button->SetTargetGraphic(back);
     button->onClick.Subscribe([coins, prize] { coins->Add(prize); });
-    AddLabel(world, row, fe::NumberFormat::TwoDigits(index + 1), {0, 0.5f}, {72, 2}, {90, 90}, 54, kPink);
-    AddLabel(world, row, names[index % std::size(names)], {0, 0.5f}, {360, 2}, {400, 90}, 44, kInk,
+    AddLabel(world, row, fe::NumberFormat::TwoDigits(index + 1), Anchor::CentreLeft, {72, 2}, {90, 90}, 54,
+             kPink);
+    AddLabel(world, row, names[index % std::size(names)], Anchor::CentreLeft, {360, 2}, {400, 90}, 44, kInk,
              fe::Text::HorizontalAlign::Left);
-    AddIcon(world, row, "coin", {1, 0.5f}, {-250, 2}, 64);
-    AddLabel(world, row, fe::NumberFormat::N0(static_cast<std::int64_t>(prize)), {1, 0.5f}, {-120, 2},
-             {200, 90}, 44, kInk, fe::Text::HorizontalAlign::Right);
+    AddIcon(world, row, "coin", Anchor::CentreRight, {-250, 2}, 64);
+    AddLabel(world, row, fe::NumberFormat::N0(static_cast<std::int64_t>(prize)), Anchor::CentreRight,
+             {-120, 2}, {200, 90}, 44, kInk, fe::Text::HorizontalAlign::Right);
 }
 
 void AddSlider(fe::World& world, fe::Transform* panel) {
-    AddLabel(world, panel, "Frosting", {0, 1}, {190, -290}, {260, 80}, 48, kInk,
+    AddLabel(world, panel, "Frosting", Anchor::TopLeft, {190, -290}, {260, 80}, 48, kInk,
              fe::Text::HorizontalAlign::Left);
     auto pill = SpriteFromSvg(kPillSvg, "pill", {24, 24, 24, 24});
-    auto* bar = MakeRect(world, "Slider", panel, {0.5f, 1}, {70, -290}, {440, 48});
-    auto* track = bar->gameObject()->AddComponent<fe::Image>();
-    track->SetSprite(pill);
-    track->SetType(fe::Image::Type::Sliced);
-    track->SetColor({0.93f, 0.86f, 0.95f, 1});
-    auto* area = MakeRect(world, "FillArea", bar, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area->Stretch({6, 6, 6, 6});
-    auto* fill = MakeRect(world, "Fill", area, {0, 0}, {0, 0}, {0, 0});
-    auto* fillImage = fill->gameObject()->AddComponent<fe::Image>();
-    fillImage->SetSprite(pill);
-    fillImage->SetType(fe::Image::Type::Sliced);
-    fillImage->SetColor({0.45f, 0.84f, 0.74f, 1});
-    fe::Ref<fe::Text> percent = AddLabel(world, panel, "", {1, 1}, {-110, -290}, {150, 80}, 48, kPink,
-                                         fe::Text::HorizontalAlign::Right);
+    auto* bar = fe::ui::Rect(world, "Slider", panel,
+                             {.anchor = Anchor::TopCentre, .position = {70, -290}, .size = {440, 48}});
+    fe::ui::Image(bar, {.color = {0.93f, 0.86f, 0.95f, 1}, .type = fe::Image::Type::Sliced})->SetSprite(pill);
+    auto* area = fe::ui::Fill(world, "FillArea", bar, {6, 6, 6, 6});
+    auto* fill = fe::ui::Rect(world, "Fill", area, {.anchor = Anchor::BottomLeft, .size = {0, 0}});
+    fe::ui::Image(fill, {.color = {0.45f, 0.84f, 0.74f, 1}, .type = fe::Image::Type::Sliced})
+        ->SetSprite(pill);
+    fe::Ref<fe::Text> percent = AddLabel(world, panel, "", Anchor::TopRight, {-110, -290}, {150, 80}, 48,
+                                         kPink, fe::Text::HorizontalAlign::Right);
     auto* slider = bar->gameObject()->AddComponent<fe::Slider>();
     slider->SetFillRect(fill);
     slider->SetInteractable(true);
@@ -188,15 +164,16 @@ void AddSlider(fe::World& world, fe::Transform* panel) {
 }
 
 void AddList(fe::World& world, fe::Transform* panel, const std::shared_ptr<Counter>& coins) {
-    auto* view = MakeRect(world, "List", panel, {0.5f, 0}, {0, 540}, {860, 960});
-    view->gameObject()->AddComponent<fe::Image>()->SetColor({0.97f, 0.92f, 0.96f, 1});
+    auto* view = fe::ui::Rect(world, "List", panel,
+                              {.anchor = Anchor::BottomCentre, .position = {0, 540}, .size = {860, 960}});
+    fe::ui::Image(view, {.color = {0.97f, 0.92f, 0.96f, 1}});
     view->gameObject()->AddComponent<fe::Mask>();
     auto* scroll = view->gameObject()->AddComponent<fe::ScrollRect>();
-    auto* content = MakeRect(world, "Content", view, {0, 1}, {0, 0}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
+    auto* content = fe::ui::Rect(world, "Content", view,
+                                 {.anchor = Anchor::TopLeft,
+                                  .anchorMax = Anchor::TopRight,
+                                  .pivot = Anchor::TopCentre,
+                                  .size = {0, 0}});
     auto* layout = content->gameObject()->AddComponent<fe::VerticalLayoutGroup>();
     layout->SetSpacing(14);
     layout->SetPadding({18, 18, 18, 18});
@@ -211,28 +188,28 @@ void AddList(fe::World& world, fe::Transform* panel, const std::shared_ptr<Count
 
 void BuildUiDemoScene(fe::World& world) {
     world.FrameClock().targetFrameRate = 60;
-    auto* root = world.CreateObject<fe::RectTransform>("Canvas");
-    root->AddComponent<fe::Canvas>();
-    fe::Transform* canvas = root->transform();
+    fe::Transform* canvas = fe::ui::Canvas(world, "Canvas");
     AddBackdrop(world, canvas);
 
-    auto* top = MakeRect(world, "TopBar", canvas, {0.5f, 1}, {0, -110}, {1000, 130});
+    auto* top = fe::ui::Rect(world, "TopBar", canvas,
+                             {.anchor = Anchor::TopCentre, .position = {0, -110}, .size = {1000, 130}});
     auto* topLayout = top->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
     topLayout->SetSpacing(36);
     topLayout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
     auto coins = AddCounter(world, top, "coin", 12450, 400);
     auto stars = AddCounter(world, top, "star", 1234567, 440);
 
-    auto* panel = MakeRect(world, "Panel", canvas, {0.5f, 0.5f}, {0, 20}, {960, 1400});
+    auto* panel = fe::ui::Rect(world, "Panel", canvas, {.position = {0, 20}, .size = {960, 1400}});
     AddSliced(panel, "panel");
-    auto* title = AddLabel(world, panel, "Sweet Orders", {0.5f, 1}, {0, -100}, {860, 110}, 92, kPink);
+    auto* title = AddLabel(world, panel, "Sweet Orders", Anchor::TopCentre, {0, -100}, {860, 110}, 92, kPink);
     title->SetEffect(fe::Text::Effect::Shadow, {0.86f, 0.35f, 0.52f, 0.45f}, 5);
-    AddLabel(world, panel, "LEVEL " + fe::NumberFormat::TwoDigits(7), {0.5f, 1}, {0, -190}, {600, 70}, 48,
-             kInk);
+    AddLabel(world, panel, "LEVEL " + fe::NumberFormat::TwoDigits(7), Anchor::TopCentre, {0, -190}, {600, 70},
+             48, kInk);
     AddSlider(world, panel);
     AddList(world, panel, coins);
 
-    auto* bottom = MakeRect(world, "Buttons", canvas, {0.5f, 0}, {0, 150}, {1000, 160});
+    auto* bottom = fe::ui::Rect(world, "Buttons", canvas,
+                                {.anchor = Anchor::BottomCentre, .position = {0, 150}, .size = {1000, 160}});
     auto* bottomLayout = bottom->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
     bottomLayout->SetSpacing(40);
     bottomLayout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);

@@ -4,7 +4,7 @@
 #include "app/AssetFolder.h"
 #include "app/DemoScene.h"
 #include "app/UiDemoScene.h"
-#include "game/content/GameSetup.h"
+#include "game/setup/GameSetup.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/RendererSwitches.h"
+#include "game/core/Singleton.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,10 +13,8 @@ namespace frostova {
 fe::Ref<CommonStuff> CommonStuff::instance;
 
 void CommonStuff::Awake() {
-    if (!instance)
-        instance = this;
-    else if (instance.Get() != this)
-        fe::Destroy(gameObject());
+    // The losing copy still hides its own top bar, as the winner does.
+    Singleton::Claim(instance, this, Singleton::Kind::FirstWinsCopyDestroyed);
     ToggleTopHolder(false, true);
 }
 
@@ -56,15 +55,9 @@ void CommonStuff::LoadScene(int SceneToLoad, int SceneToUnload) {
 
 fe::Routine CommonStuff::_LoadScene(int SceneToLoad, int SceneToUnload) {
     fe::SceneManager& scenes = gameObject()->OwnerWorld().Scenes();
-    if (SceneToUnload >= 0) {
-        fe::AsyncOperation unload = scenes.UnloadSceneAsync(SceneToUnload);
-        while (!unload.IsDone())
-            co_await fe::NextFrame();
-    }
+    if (SceneToUnload >= 0) co_await scenes.UnloadSceneAsync(SceneToUnload);
     if (SceneToLoad < 0) co_return;
-    fe::AsyncOperation load = scenes.LoadSceneAsync(SceneToLoad, fe::LoadSceneMode::Additive);
-    while (!load.IsDone())
-        co_await fe::NextFrame();
+    co_await scenes.LoadSceneAsync(SceneToLoad, fe::LoadSceneMode::Additive);
     scenes.SetActiveScene(scenes.GetSceneByBuildIndex(SceneToLoad));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/CommonStuff.h"
 #include "game/core/GameManager.h"
+#include "game/core/Singleton.h"
 #include "game/decorating/CakeEntity.h"
 
 #include "engine/core/Log.h"
@@ -14,7 +15,7 @@ namespace frostova {
 fe::Ref<GameFlowManager> GameFlowManager::instance;
 
 void GameFlowManager::Awake() {
-    instance = this;
+    Singleton::Claim(instance, this, Singleton::Kind::LastWins);
 }
 
 void GameFlowManager::Start() {

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "game/core/Singleton.h"
 #include "game/services/AnalyticsManager.h"
 
 #include "engine/core/GameObject.h"
@@ -28,11 +29,7 @@ LevelDataContainer& GameManager::GetMasterData() {
 }
 
 void GameManager::Awake() {
-    if (instance && instance.Get() != this) {
-        fe::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!Singleton::Claim(instance, this, Singleton::Kind::FirstWinsCopyDestroyed)) return;
     fe::World& world = gameObject()->OwnerWorld();
     world.Scenes().DontDestroyOnLoad(gameObject());
     fe::Prefs& prefs = world.Service<fe::Prefs>();

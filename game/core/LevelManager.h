@@ -5,8 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <functional>
 #include <string>
+
+namespace fe {
+class MeshRenderer;
+}
 
 namespace frostova {
 
@@ -14,9 +17,8 @@ class LevelManager : public fe::Component {
 public:
     static fe::Ref<LevelManager> instance;
 
-    // Puts a material on the environment's mesh renderer; the content binds it to the scene's
-    // environment once that is drawn. Unbound, the applied name is only remembered.
-    std::function<void(const std::string& material)> environmentMeshRenderer;
+    // Takes the level's environment material from the world's MaterialLibrary.
+    fe::Ref<fe::MeshRenderer> environmentMeshRenderer;
     const std::string& AppliedMaterial() const { return appliedMaterial_; }
 
 protected:
@@ -24,6 +26,8 @@ protected:
     void Start() override;
 
 private:
+    void ApplyEnvironment(const std::string& material);
+
     std::string appliedMaterial_;
 };
 

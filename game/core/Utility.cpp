@@ -1,5 +1,7 @@
 #include "game/core/Utility.h"
 
+#include "game/core/Singleton.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
@@ -12,11 +14,7 @@ namespace frostova {
 fe::Ref<Utility> Utility::instance;
 
 void Utility::Awake() {
-    if (instance && instance.Get() != this) {
-        fe::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    Singleton::Claim(instance, this, Singleton::Kind::FirstWinsCopyDestroyed);
 }
 
 // --- tweens

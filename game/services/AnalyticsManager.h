@@ -2,6 +2,7 @@
 // The game's door to the analytics services. For now it records the level events it is asked to send
 // (in the order the services would get them) until it is wired to the engine's analytics ports.
 
+#include "game/core/Singleton.h"
 #include "game/services/LevelStatus.h"
 
 #include "engine/core/Component.h"
@@ -30,7 +31,7 @@ public:
     void FirebaseLevelEvent(LevelStatus status, const std::string& level, const std::string& score = "");
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override { Singleton::Claim(Instance, this, Singleton::Kind::LastWins); }
 };
 
 } // namespace frostova

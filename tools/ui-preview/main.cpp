@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/platform/Png.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,12 +15,11 @@
 #include "engine/ui/NumberFormat.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <CLI/CLI.hpp>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,83 +82,57 @@ void Rasterise(const OverlayDrawList& list, int w, int h, std::vector<glm::vec3>
 
 // --- the demo screen
 
-RectTransform* MakeRect(World& world, const std::string& name, Transform* parent, glm::vec2 anchor,
-                        glm::vec2 pos, glm::vec2 size) {
-    auto* rect = static_cast<RectTransform*>(world.CreateObject<RectTransform>(name, parent)->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return rect;
-}
-
-Text* MakeLabel(World& world, Transform* parent, const std::string& text, float size, glm::vec4 color) {
-    auto* rect = MakeRect(world, "label", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    rect->Stretch();
-    auto* label = rect->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    return label;
-}
+namespace Anchor = ui::Anchor;
 
 ScrollRect* BuildDemo(World& world) {
-    auto& sprites = world.Service<SpriteLibrary>();
-    auto* root = world.CreateObject<RectTransform>("Canvas");
-    root->AddComponent<Canvas>();
-    Transform* canvas = root->transform();
+    Transform* canvas = ui::Canvas(world, "Canvas");
     const glm::vec4 ink{0.42f, 0.25f, 0.38f, 1};
 
     // Top bar: coins and hearts with grouped numbers.
-    auto* bar = MakeRect(world, "bar", canvas, {0.5f, 1}, {0, -110}, {1000, 140});
+    auto* bar = ui::Rect(world, "bar", canvas,
+                         {.anchor = Anchor::TopCentre, .position = {0, -110}, .size = {1000, 140}});
     auto* barLayout = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
     barLayout->SetSpacing(40);
     barLayout->SetChildAlignment(ChildAlignment::MiddleCenter);
     for (auto [icon, amount] : {std::pair{"coin", 1234567LL}, std::pair{"heart", 8421LL}}) {
-        auto* pill = MakeRect(world, "pill", bar, {0, 1}, {0, 0}, {440, 110});
-        auto* bg = pill->gameObject()->AddComponent<Image>();
-        bg->SetSprite(sprites.Get("panel"));
-        bg->SetType(Image::Type::Sliced);
-        auto* iconRect = MakeRect(world, "icon", pill, {0, 0.5f}, {60, 0}, {96, 96});
-        iconRect->gameObject()->AddComponent<Image>()->SetSprite(sprites.Get(icon));
-        auto* text = MakeRect(world, "amount", pill, {0.5f, 0.5f}, {50, 0}, {320, 100});
-        auto* label = text->gameObject()->AddComponent<Text>();
-        label->SetText(NumberFormat::N0(static_cast<std::int64_t>(amount)));
-        label->SetFontSize(56);
-        label->SetColor(ink);
+        auto* pill = ui::Rect(world, "pill", bar, {.anchor = Anchor::TopLeft, .size = {440, 110}});
+        ui::Image(pill, {.sprite = "panel", .type = Image::Type::Sliced});
+        ui::Image(ui::Rect(world, "icon", pill,
+                           {.anchor = Anchor::CentreLeft, .position = {60, 0}, .size = {96, 96}}),
+                  {.sprite = icon});
+        ui::Label(ui::Rect(world, "amount", pill, {.position = {50, 0}, .size = {320, 100}}),
+                  NumberFormat::N0(static_cast<std::int64_t>(amount)), {.fontSize = 56, .color = ink});
     }
 
     // Panel with title, slider and the scroll list.
-    auto* panel = MakeRect(world, "panel", canvas, {0.5f, 0.5f}, {0, 40}, {940, 1240});
-    auto* panelImage = panel->gameObject()->AddComponent<Image>();
-    panelImage->SetSprite(sprites.Get("panel"));
-    panelImage->SetType(Image::Type::Sliced);
-    auto* title = MakeRect(world, "title", panel, {0.5f, 1}, {0, -90}, {800, 110});
-    auto* titleLabel = title->gameObject()->AddComponent<Text>();
-    titleLabel->SetText("LEVEL " + NumberFormat::TwoDigits(7));
-    titleLabel->SetFontSize(84);
-    titleLabel->SetColor({1, 0.56f, 0.69f, 1});
-    titleLabel->SetEffect(Text::Effect::Shadow, {0.88f, 0.32f, 0.5f, 0.6f}, 5);
+    auto* panel = ui::Rect(world, "panel", canvas, {.position = {0, 40}, .size = {940, 1240}});
+    ui::Image(panel, {.sprite = "panel", .type = Image::Type::Sliced});
+    auto* title =
+        ui::Label(ui::Rect(world, "title", panel,
+                           {.anchor = Anchor::TopCentre, .position = {0, -90}, .size = {800, 110}}),
+                  "LEVEL " + NumberFormat::TwoDigits(7), {.fontSize = 84, .color = {1, 0.56f, 0.69f, 1}});
+    title->SetEffect(Text::Effect::Shadow, {0.88f, 0.32f, 0.5f, 0.6f}, 5);
 
-    auto* sliderRect = MakeRect(world, "slider", panel, {0.5f, 1}, {0, -200}, {760, 48});
-    auto* track = sliderRect->gameObject()->AddComponent<Image>();
-    track->SetColor({0.93f, 0.87f, 0.95f, 1});
-    auto* fillArea = MakeRect(world, "fill area", sliderRect, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    fillArea->Stretch({6, 6, 6, 6});
-    auto* fill = MakeRect(world, "fill", fillArea, {0, 0}, {0, 0}, {0, 0});
-    fill->gameObject()->AddComponent<Image>()->SetColor({0.5f, 0.86f, 0.77f, 1});
+    auto* sliderRect = ui::Rect(world, "slider", panel,
+                                {.anchor = Anchor::TopCentre, .position = {0, -200}, .size = {760, 48}});
+    ui::Image(sliderRect, {.color = {0.93f, 0.87f, 0.95f, 1}});
+    auto* fillArea = ui::Fill(world, "fill area", sliderRect, {6, 6, 6, 6});
+    auto* fill = ui::Rect(world, "fill", fillArea, {.anchor = Anchor::BottomLeft, .size = {0, 0}});
+    ui::Image(fill, {.color = {0.5f, 0.86f, 0.77f, 1}});
     auto* slider = sliderRect->gameObject()->AddComponent<Slider>();
     slider->SetFillRect(fill);
     slider->SetValue(0.62f);
 
-    auto* view = MakeRect(world, "view", panel, {0.5f, 0}, {0, 480}, {820, 900});
-    view->gameObject()->AddComponent<Image>()->SetColor({0.98f, 0.95f, 0.97f, 1});
+    auto* view = ui::Rect(world, "view", panel,
+                          {.anchor = Anchor::BottomCentre, .position = {0, 480}, .size = {820, 900}});
+    ui::Image(view, {.color = {0.98f, 0.95f, 0.97f, 1}});
     view->gameObject()->AddComponent<Mask>();
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    auto* content = MakeRect(world, "content", view, {0, 1}, {0, 0}, {0, 0});
-    content->SetPivot({0.5f, 1});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
+    auto* content = ui::Rect(world, "content", view,
+                             {.anchor = Anchor::TopLeft,
+                              .anchorMax = Anchor::TopRight,
+                              .pivot = Anchor::TopCentre,
+                              .size = {0, 0}});
     auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize({240, 240});
     grid->SetSpacing({24, 24});
@@ -170,29 +144,24 @@ ScrollRect* BuildDemo(World& world) {
                            "sound", "sound_off", "haptic", "hand",     "arrow",
                            "coin",  "back",      "share",  "download", "close"};
     for (const char* icon : icons) {
-        auto* cell = MakeRect(world, icon, content, {0, 1}, {0, 0}, {240, 240});
-        auto* bg = cell->gameObject()->AddComponent<Image>();
-        bg->SetSprite(sprites.Get("panel"));
-        bg->SetType(Image::Type::Sliced);
+        auto* cell = ui::Rect(world, icon, content, {.anchor = Anchor::TopLeft, .size = {240, 240}});
+        ui::Image(cell, {.sprite = "panel", .type = Image::Type::Sliced});
         cell->gameObject()->AddComponent<Button>();
-        auto* art = MakeRect(world, "art", cell, {0.5f, 0.5f}, {0, 0}, {150, 150});
-        art->gameObject()->AddComponent<Image>()->SetSprite(sprites.Get(icon));
+        ui::Image(ui::Rect(world, "art", cell, {.size = {150, 150}}), {.sprite = icon});
     }
 
     // Buttons along the bottom.
-    auto* row = MakeRect(world, "buttons", canvas, {0.5f, 0}, {0, 170}, {1000, 170});
+    auto* row = ui::Rect(world, "buttons", canvas,
+                         {.anchor = Anchor::BottomCentre, .position = {0, 170}, .size = {1000, 170}});
     auto* rowLayout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
     rowLayout->SetSpacing(40);
     rowLayout->SetChildAlignment(ChildAlignment::MiddleCenter);
     for (const char* caption : {"SHARE", "NEXT"}) {
-        auto* b = MakeRect(world, caption, row, {0, 1}, {0, 0}, {420, 150});
-        auto* img = b->gameObject()->AddComponent<Image>();
-        img->SetSprite(sprites.Get("button"));
-        img->SetType(Image::Type::Sliced);
+        auto* b = ui::Rect(world, caption, row, {.anchor = Anchor::TopLeft, .size = {420, 150}});
+        ui::Image(b, {.sprite = "button", .type = Image::Type::Sliced});
         b->gameObject()->AddComponent<Button>();
-        auto* label = MakeLabel(world, b, caption, 64, {1, 1, 1, 1});
+        auto* label = ui::Label(ui::Fill(world, "label", b, {0, 14, 0, 0}), caption, {.fontSize = 64});
         label->SetEffect(Text::Effect::Outline, {0.88f, 0.32f, 0.5f, 1}, 3);
-        label->Rect()->Stretch({0, 14, 0, 0});
     }
     return scroll;
 }
@@ -216,10 +185,9 @@ int main(int argc, char** argv) {
         glm::vec2 screen{static_cast<float>(width), static_cast<float>(height)};
         if (!icon.empty()) {
             screen = {static_cast<float>(iconSize), static_cast<float>(iconSize)};
-            auto* root = world.CreateObject<RectTransform>("Canvas");
-            root->AddComponent<Canvas>()->SetReferenceResolution(screen);
-            auto* art = MakeRect(world, icon, root->transform(), {0.5f, 0.5f}, {0, 0}, screen);
-            art->gameObject()->AddComponent<Image>()->SetSprite(world.Service<SpriteLibrary>().Get(icon));
+            RectTransform* root = ui::Canvas(world, "Canvas");
+            root->gameObject()->GetComponent<Canvas>()->SetReferenceResolution(screen);
+            ui::Image(ui::Rect(world, icon, root, {.size = screen}), {.sprite = icon});
             world.Service<Input>().SetScreenSize(screen);
             world.Step(0.02f);
         } else {
@@ -234,13 +202,14 @@ int main(int argc, char** argv) {
         std::vector<glm::vec3> pixels(static_cast<std::size_t>(w) * h, glm::vec3(1.0f, 0.86f, 0.9f));
         if (!icon.empty()) std::fill(pixels.begin(), pixels.end(), glm::vec3(0.35f, 0.35f, 0.4f));
         Rasterise(list, w, h, pixels);
-        std::vector<std::uint8_t> rgb(pixels.size() * 3);
+        PixelImage image{.width = w, .height = h, .rgba = std::vector<std::uint8_t>(pixels.size() * 4, 255)};
         for (std::size_t i = 0; i < pixels.size(); ++i)
             for (int c = 0; c < 3; ++c)
-                rgb[i * 3 + c] =
+                image.rgba[i * 4 + c] =
                     static_cast<std::uint8_t>(std::clamp(pixels[i][c], 0.0f, 1.0f) * 255.0f + 0.5f);
-        if (!stbi_write_png(out.c_str(), w, h, 3, rgb.data(), w * 3)) {
-            std::cerr << out << ": cannot write the PNG file\n";
+        std::string error;
+        if (!Png::Write(out, image, error)) {
+            std::cerr << out << ": cannot write the PNG file: " << error << "\n";
             return 1;
         }
         std::cout << out << "\n";

@@ -1,5 +1,7 @@
 #include "game/content/models/ModelKit.h"
 
+#include "game/content/models/Palette.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -43,8 +45,8 @@ fe::Camera* ModelKit::MakeCamera(fe::World& world, glm::vec3 position, glm::vec3
 
 void ModelKit::MakeSun(fe::World& world, glm::vec3 euler, float intensity) {
     auto& renderer = world.Service<fe::RenderSystem>();
-    renderer.ambientSkyColor = {0.56f, 0.52f, 0.58f};
-    renderer.ambientGroundColor = {0.40f, 0.33f, 0.36f};
+    renderer.ambientSkyColor = Palette::AmbientSky;
+    renderer.ambientGroundColor = Palette::AmbientGround;
     fe::GameObject* sun = world.CreateObject("Sun");
     sun->transform()->SetEulerAngles(euler);
     sun->AddComponent<fe::DirectionalLight>()->intensity = intensity;

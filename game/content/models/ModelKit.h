@@ -36,7 +36,7 @@ public:
     // A portrait scene camera looking from `position` at `target`.
     static fe::Camera* MakeCamera(fe::World& world, glm::vec3 position, glm::vec3 target, float fieldOfView,
                                   glm::vec4 clearColor);
-    // A warm sun and soft pastel ambient, so shadows never turn grey.
+    // A warm sun and the palette's soft ambient.
     static void MakeSun(fe::World& world, glm::vec3 euler, float intensity);
     // (radius, height) points from the axis up the side and back, with rounded edges of `round`.
     static std::vector<glm::vec2> RoundedTier(float radius, float height, float round);

@@ -1,10 +1,12 @@
 #include "game/core/CommonStuff.h"
+#include "game/content/core/CommonStuffPart.h"
 #include "game/core/GameManager.h"
 #include "game/core/RendererSwitches.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +39,12 @@ struct CommonFixture : ::testing::Test {
 
     void SetUp() override {
         world.Scenes().Register(0, "Common", [this](fe::Scene&) {
-            topHolder = world.CreateObject("TopHolder");
-            fade = world.CreateObject<fe::RectTransform>("FadePanel")->AddComponent<fe::CanvasGroup>();
-            thumbnailHolder = world.CreateObject<fe::RectTransform>("ThumbnailHolder");
-            thumbnailGroup = thumbnailHolder->AddComponent<fe::CanvasGroup>();
-            auto* common = world.CreateObject("CommonStuff")->AddComponent<CommonStuff>();
-            common->topHolder = topHolder;
-            common->fadeCanvasGroup = fade;
-            common->thumbnailHolder = thumbnailHolder->transform();
-            common->thumbnailCG = thumbnailGroup;
+            CommonStuffPart::Built part =
+                CommonStuffPart::Build(world, *fe::ui::Canvas(world, "CommonCanvas"));
+            topHolder = part.topHolder;
+            fade = part.fade;
+            thumbnailHolder = part.thumbnailHolder->gameObject();
+            thumbnailGroup = part.thumbnailGroup;
         });
         for (int index : {1, 2}) {
             world.Scenes().Register(index, "Scene" + std::to_string(index), [this, index](fe::Scene&) {

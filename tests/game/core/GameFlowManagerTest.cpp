@@ -1,6 +1,7 @@
 #include "TestLevels.h"
 
-#include "game/content/ModelPrefabs.h"
+#include "game/content/core/CommonStuffPart.h"
+#include "game/content/models/ModelPrefabs.h"
 #include "game/core/CakeItem.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
@@ -10,6 +11,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/ui/UiBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,9 @@ struct HubFixture : ::testing::Test {
         ModelPrefabs::Register(world, *master);
         world.CreateObject("GameManager")->AddComponent<GameManager>()->MasterData = master;
         fe::World::BuildBatch batch(world);
-        topHolder = world.CreateObject("TopHolder");
-        galleryButton = world.CreateObject("GalleryButton");
-        auto* common = world.CreateObject("CommonStuff")->AddComponent<CommonStuff>();
-        common->topHolder = topHolder;
-        common->galleryButton = galleryButton;
+        CommonStuffPart::Built common = CommonStuffPart::Build(world, *fe::ui::Canvas(world, "CommonCanvas"));
+        topHolder = common.topHolder;
+        galleryButton = common.galleryButton;
         holder = world.CreateObject("CakeHolder")->transform();
         holder->SetLocalPosition({1, 2, 3});
         hub = world.CreateObject("Hub")->AddComponent<GameFlowManager>();

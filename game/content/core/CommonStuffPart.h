@@ -1,0 +1,31 @@
+#pragma once
+// Builds the common scene's services and the widgets they drive: the top bar with its gallery
+// button, the full-screen fade panel over it, and the holder that carries the order thumbnail over
+// the fade. Everything goes on the given canvas, in that drawing order.
+
+#include "engine/core/World.h"
+
+namespace fe {
+class CanvasGroup;
+class RectTransform;
+} // namespace fe
+
+namespace frostova {
+
+class CommonStuff;
+
+class CommonStuffPart {
+public:
+    struct Built {
+        CommonStuff* common = nullptr;
+        fe::GameObject* topHolder = nullptr;
+        fe::GameObject* galleryButton = nullptr;
+        fe::CanvasGroup* fade = nullptr;
+        fe::RectTransform* thumbnailHolder = nullptr;
+        fe::CanvasGroup* thumbnailGroup = nullptr;
+    };
+
+    static Built Build(fe::World& world, fe::RectTransform& canvas);
+};
+
+} // namespace frostova

@@ -1,0 +1,67 @@
+#pragma once
+// Every colour of the game's art in one place: bright pastels, soft light and nothing that could read
+// as grey. Models, sets, materials and the interface all take their colours from here.
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+
+namespace frostova::Palette {
+
+// --- fruit pastels: sponges, treats, bunting
+
+inline constexpr glm::vec3 Strawberry{1.0f, 0.70f, 0.79f};
+inline constexpr glm::vec3 Lavender{0.80f, 0.74f, 0.98f};
+inline constexpr glm::vec3 Mint{0.66f, 0.90f, 0.80f};
+inline constexpr glm::vec3 Apricot{1.0f, 0.80f, 0.64f};
+inline constexpr glm::vec3 Lemon{1.0f, 0.92f, 0.62f};
+inline constexpr glm::vec3 Blueberry{0.68f, 0.84f, 1.0f};
+
+// Neighbouring catalogue cakes take neighbouring colours.
+inline constexpr std::array<glm::vec3, 6> Sponges{Strawberry, Lavender, Mint, Apricot, Lemon, Blueberry};
+inline constexpr std::array<glm::vec3, 5> Treats{Strawberry, Lavender, Mint, Lemon, Blueberry};
+
+// --- toppings
+
+inline constexpr glm::vec3 Cream{1.0f, 0.97f, 0.93f};
+inline constexpr glm::vec3 DisplayCream{1.0f, 0.97f, 0.92f};
+inline constexpr glm::vec3 Cherry{0.93f, 0.27f, 0.40f};
+inline constexpr glm::vec3 White{1.0f, 1.0f, 1.0f};
+
+// --- light: a soft pastel ambient, so shadows never turn grey
+
+inline constexpr glm::vec3 AmbientSky{0.56f, 0.52f, 0.58f};
+inline constexpr glm::vec3 AmbientGround{0.40f, 0.33f, 0.36f};
+
+// --- gameplay set
+
+inline constexpr glm::vec3 GameplaySky{0.99f, 0.92f, 0.90f};
+inline constexpr glm::vec3 Table{0.72f, 0.88f, 1.0f};
+inline constexpr glm::vec3 TableCloth{1.0f, 0.86f, 0.90f};
+inline constexpr glm::vec3 Turntable{1.0f, 0.76f, 0.84f};
+
+// The backdrop of each environment material of the catalogue.
+inline constexpr glm::vec3 EnvironmentCream{1.0f, 0.93f, 0.86f};
+inline constexpr glm::vec3 EnvironmentMint{0.76f, 0.94f, 0.87f};
+inline constexpr glm::vec3 EnvironmentLilac{0.87f, 0.82f, 0.98f};
+inline constexpr glm::vec3 EnvironmentPeach{1.0f, 0.84f, 0.76f};
+
+// --- shop set
+
+inline constexpr glm::vec3 ShopSky{1.0f, 0.89f, 0.90f};
+inline constexpr glm::vec3 ShopFloor{0.98f, 0.84f, 0.72f};
+inline constexpr glm::vec3 ShopWall{1.0f, 0.86f, 0.89f};
+inline constexpr glm::vec3 Wainscot{0.70f, 0.91f, 0.86f};
+inline constexpr glm::vec3 Counter{0.72f, 0.86f, 1.0f};
+// Faces the sun straight on: a deeper tint keeps it from burning out to white.
+inline constexpr glm::vec3 CounterTop{0.86f, 0.70f, 0.78f};
+inline constexpr glm::vec3 CounterPanel{1.0f, 0.74f, 0.82f};
+inline constexpr glm::vec3 DisplayTier{1.0f, 0.72f, 0.80f};
+
+// --- interface
+
+inline constexpr glm::vec4 Fade{1.0f, 0.9f, 0.93f, 1.0f};
+inline constexpr glm::vec4 ButtonLabelShadow{0.88f, 0.32f, 0.5f, 0.9f};
+
+} // namespace frostova::Palette

@@ -1,0 +1,27 @@
+#include "game/content/scenes/CommonScene.h"
+
+#include "game/content/core/CommonStuffPart.h"
+#include "game/core/Utility.h"
+#include "game/services/AnalyticsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiBuild.h"
+
+namespace frostova {
+
+namespace {
+
+// Over every scene's own canvas: the fade must cover them and the carried thumbnail must stay in view.
+constexpr int kCommonCanvasOrder = 100;
+
+} // namespace
+
+void CommonScene::Build(fe::World& world) {
+    fe::RectTransform* canvas = fe::ui::Canvas(world, "CommonCanvas", kCommonCanvasOrder);
+    CommonStuffPart::Build(world, *canvas);
+    world.CreateObject("Utility")->AddComponent<Utility>();
+    world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    // links: none; the services find each other through their instances.
+}
+
+} // namespace frostova

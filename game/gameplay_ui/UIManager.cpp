@@ -1,0 +1,23 @@
+#include "game/gameplay_ui/UIManager.h"
+
+#include "game/core/GameFlowManager.h"
+#include "game/core/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace frostova {
+
+fe::Ref<UIManager> UIManager::instance;
+
+void UIManager::OnClickStart() {
+    if (GameManager::instance) GameManager::instance->OnGameStart();
+    if (startButtonRect && startButtonRect->Parent())
+        startButtonRect->Parent()->gameObject()->SetActive(false);
+    GameFlowManager* flow = GameFlowManager::instance;
+    if (!flow) return;
+    flow->OnGameStartEvent.Raise();
+    flow->OnStickerSelectEvent.Raise();
+}
+
+} // namespace frostova

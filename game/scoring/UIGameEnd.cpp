@@ -1,0 +1,34 @@
+#include "game/scoring/UIGameEnd.h"
+
+#include "game/core/CommonStuff.h"
+#include "game/core/GameFlowManager.h"
+#include "game/core/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace frostova {
+
+fe::Ref<UIGameEnd> UIGameEnd::instance;
+
+void UIGameEnd::Start() {
+    // Photo mode's end takes this over once it exists.
+    if (GameFlowManager* flow = GameFlowManager::instance)
+        flow->OnGameStartEvent.Subscribe(this, &UIGameEnd::SetupGameEndScreen);
+}
+
+void UIGameEnd::SetupGameEndScreen() {
+    if (nextBtnTransform) nextBtnTransform->gameObject()->SetActive(true);
+}
+
+void UIGameEnd::OnClickNext() {
+    // One trip to the shop: a second tap during the fade would start a second scene switch.
+    if (nextBtnTransform)
+        if (auto* button = nextBtnTransform->gameObject()->GetComponent<fe::Button>())
+            button->SetInteractable(false);
+    if (GameManager::instance) GameManager::instance->OnGameComplete();
+    CommonStuff* common = CommonStuff::instance;
+    if (common) common->LoadScene(common->ShopScene, common->GameplayScene);
+}
+
+} // namespace frostova

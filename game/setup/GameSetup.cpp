@@ -1,0 +1,70 @@
+#include "game/setup/GameSetup.h"
+
+#include "game/content/models/ModelPrefabs.h"
+#include "game/content/models/creams/CreamMaterials.h"
+#include "game/content/models/sets/EnvironmentMaterials.h"
+#include "game/content/scenes/CommonScene.h"
+#include "game/content/scenes/GameplayScene.h"
+#include "game/content/scenes/ShopScene.h"
+#include "game/core/LevelDataFile.h"
+#include "game/core/RendererSwitches.h"
+#include "game/setup/AutoPlayer.h"
+#include "game/setup/BuildIndex.h"
+#include "game/setup/GameContent.h"
+#include "game/setup/MaterialCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/SpriteLibrary.h"
+
+#include <stdexcept>
+
+namespace frostova {
+
+int SceneIndexByName(const std::string& name) {
+    if (name == "common") return BuildIndex::Common;
+    if (name == "shop") return BuildIndex::Shop;
+    if (name == "gameplay") return BuildIndex::Gameplay;
+    throw std::invalid_argument("unknown scene '" + name + "'; expected common, shop or gameplay");
+}
+
+// The common scene's switches drive the pipeline's features by list position and its depth-texture option.
+void BindRendererSwitches(fe::World& world) {
+    auto& switches = world.Service<RendererSwitches>();
+    switches.onFeatureActive = [&world](int feature, bool active) {
+        if (fe::RendererFeature* f = world.Service<fe::RenderSystem>().Pipeline().Feature(feature))
+            f->SetActive(active);
+    };
+    switches.onDepthTexture = [&world](bool enabled) {
+        world.Service<fe::RenderSystem>().pipeline.supportsCameraDepthTexture = enabled;
+    };
+}
+
+void SetupGame(fe::World& world, const GameOptions& options) {
+    int first = SceneIndexByName(options.scene);
+    std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
+    std::filesystem::path masterFile = LevelDataFile::PathIn(assets);
+    auto master = LevelDataFile::Load(masterFile);
+    auto& materials = world.Service<fe::MaterialLibrary>();
+    EnvironmentMaterials::Register(materials);
+    CreamMaterials::Register(materials, *master);
+    MaterialCheck::Run(*master, materials, masterFile.string());
+    world.Service<GameContent>().masterData = master;
+    world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
+    ModelPrefabs::Register(world, *master);
+    BindRendererSwitches(world);
+
+    fe::SceneManager& scenes = world.Scenes();
+    scenes.Register(BuildIndex::Common, "Common", [&world](fe::Scene&) { CommonScene::Build(world); });
+    scenes.Register(BuildIndex::Shop, "Shop", [&world](fe::Scene&) { ShopScene::Build(world); });
+    scenes.Register(BuildIndex::Gameplay, "Gameplay", [&world](fe::Scene&) { GameplayScene::Build(world); });
+    scenes.LoadScene(first, fe::LoadSceneMode::Additive);
+    if (options.autoplay) {
+        fe::GameObject* player = world.CreateObject("AutoPlayer");
+        player->AddComponent<AutoPlayer>();
+        scenes.DontDestroyOnLoad(player); // it plays across every scene change
+    }
+}
+
+} // namespace frostova

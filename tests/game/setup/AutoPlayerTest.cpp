@@ -1,0 +1,92 @@
+#include "game/setup/AutoPlayer.h"
+#include "game/content/ui/PastelButton.h"
+#include "game/setup/GameSetup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace frostova;
+
+namespace {
+
+TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
+    fe::World world;
+    fe::LogCapture log;
+    // A phone-sized screen scales the canvases, as in the app's default window.
+    world.Service<fe::Input>().SetScreenSize({540.0f, 960.0f});
+    SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
+    const std::vector<std::string> cycle{"Common", "Shop", "Gameplay", "Shop"};
+    AutoPlayer* player = nullptr;
+    for (int frame = 0; frame < 1500; ++frame) {
+        world.Step(0.02f);
+        if (!player)
+            player = world.RootObjects(world.Scenes().PersistentScene()).front()->GetComponent<AutoPlayer>();
+        if (player && player->ScenesVisited().size() >= cycle.size()) break;
+    }
+    ASSERT_TRUE(player);
+    ASSERT_GE(player->ScenesVisited().size(), cycle.size());
+    EXPECT_EQ(std::vector<std::string>(player->ScenesVisited().begin(), player->ScenesVisited().begin() + 4),
+              cycle);
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
+    // Shop start, gameplay start, gameplay next: one tap each.
+    EXPECT_EQ(player->Taps(), 3);
+    EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
+}
+
+// A lone button in a bare world, to see what the player leaves alone.
+struct LoneButton {
+    fe::World world;
+    fe::Button* button = nullptr;
+    AutoPlayer* player = nullptr;
+    int clicks = 0;
+
+    LoneButton() {
+        fe::RectTransform* canvas = fe::ui::Canvas(world, "Canvas");
+        button = PastelButton::Build(world, "StartButton", canvas, "Start", {.size = {400.0f, 160.0f}});
+        button->onClick.Subscribe([this] { ++clicks; });
+        player = world.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    }
+    void StepFor(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i)
+            world.Step(0.02f);
+    }
+};
+
+TEST(AutoPlayer, TapsAReadyButtonOnlyAfterThePause) {
+    LoneButton scene;
+    scene.StepFor(0.9f);
+    EXPECT_EQ(scene.clicks, 0) << "tapped before the pause";
+    scene.StepFor(0.2f);
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST(AutoPlayer, LeavesHiddenDisabledAndCoveredButtonsAlone) {
+    const std::vector<std::pair<const char*, std::function<void(LoneButton&)>>> cases{
+        {"scaled to 0", [](LoneButton& s) { s.button->transform()->SetLocalScale(glm::vec3(0.0f)); }},
+        {"not interactable", [](LoneButton& s) { s.button->SetInteractable(false); }},
+        {"inactive", [](LoneButton& s) { s.button->gameObject()->SetActive(false); }},
+        {"covered",
+         [](LoneButton& s) {
+             fe::RectTransform* top = fe::ui::Canvas(s.world, "Cover", 10);
+             fe::ui::Image(fe::ui::Fill(s.world, "Panel", top));
+         }},
+    };
+    for (const auto& [name, hide] : cases) {
+        auto scene = std::make_unique<LoneButton>();
+        hide(*scene);
+        scene->StepFor(3.0f);
+        EXPECT_EQ(scene->clicks, 0) << name;
+        EXPECT_EQ(scene->player->Taps(), 0) << name;
+    }
+}
+
+} // namespace

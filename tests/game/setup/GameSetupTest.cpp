@@ -1,0 +1,222 @@
+#include "game/setup/GameSetup.h"
+
+#include "game/core/CommonStuff.h"
+#include "game/core/GameFlowManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelDataError.h"
+#include "game/core/LevelDataFile.h"
+#include "game/core/LevelManager.h"
+#include "game/decorating/CakeEntity.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/setup/BuildIndex.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace frostova;
+
+namespace {
+
+// The game set up in a world of its own, stepped and tapped as a player would.
+struct Game {
+    fe::World world;
+
+    void Start(const std::string& scene) { SetupGame(world, {scene, {}}); }
+    void StepFor(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i)
+            world.Step(0.02f);
+    }
+    std::set<int> Loaded() const {
+        std::set<int> indices;
+        for (int i = 0; i < const_cast<fe::World&>(world).Scenes().SceneCount(); ++i)
+            indices.insert(const_cast<fe::World&>(world).Scenes().GetSceneAt(i)->BuildIndex());
+        return indices;
+    }
+    int Active() { return world.Scenes().ActiveScene()->BuildIndex(); }
+    fe::Button* FindButton(int scene, const std::string& name) {
+        for (fe::GameObject* root : world.RootObjects(world.Scenes().GetSceneByBuildIndex(scene)))
+            for (fe::Button* button : root->GetComponentsInChildren<fe::Button>())
+                if (button->gameObject()->Name() == name) return button;
+        return nullptr;
+    }
+    // A tap at the button's centre on screen, as the player would make it.
+    void Click(int scene, const std::string& name) {
+        fe::Button* button = FindButton(scene, name);
+        ASSERT_TRUE(button) << name << " is not shown in scene " << scene;
+        glm::vec2 at = static_cast<fe::RectTransform*>(button->transform())->WorldRect().Center();
+        auto& input = world.Service<fe::Input>();
+        input.Push({fe::PointerEvent::Kind::Down, 0, at});
+        input.Push({fe::PointerEvent::Kind::Up, 0, at});
+        world.Step(0.02f);
+    }
+};
+
+struct GameFixture : ::testing::Test, Game {};
+
+TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
+    struct Case {
+        const char* scene;
+        std::set<int> loaded;
+        int active;
+    };
+    for (Case c : {Case{"common", {BuildIndex::Common, BuildIndex::Shop}, BuildIndex::Shop},
+                   Case{"shop", {BuildIndex::Common, BuildIndex::Shop}, BuildIndex::Shop},
+                   Case{"gameplay", {BuildIndex::Common, BuildIndex::Gameplay}, BuildIndex::Gameplay}}) {
+        fe::World fresh;
+        SetupGame(fresh, {c.scene, {}});
+        for (int i = 0; i < 100; ++i)
+            fresh.Step(0.02f);
+        std::set<int> loaded;
+        for (int i = 0; i < fresh.Scenes().SceneCount(); ++i)
+            loaded.insert(fresh.Scenes().GetSceneAt(i)->BuildIndex());
+        EXPECT_EQ(loaded, c.loaded) << c.scene;
+        EXPECT_EQ(fresh.Scenes().ActiveScene()->BuildIndex(), c.active) << c.scene;
+        EXPECT_TRUE(CommonStuff::instance && GameManager::instance) << c.scene;
+        EXPECT_EQ(CommonStuff::instance->fadeCanvasGroup->Alpha(), 0.0f)
+            << c.scene << ": the scene opened the fade";
+    }
+}
+
+TEST_F(GameFixture, GameplayOpenedAloneSpawnsTheCurrentLevelsCake) {
+    world.Service<fe::Prefs>().SetInt("Frostova_Level", 3);
+    Start("gameplay");
+    StepFor(1.0f);
+    ASSERT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
+    EXPECT_EQ(GameFlowManager::instance->CakeEntity->gameObject()->Name(),
+              GameManager::GetCurrentLevelData().cake);
+    const std::string& material = GameManager::GetMasterData().LevelData[3].BackgroundMaterial;
+    EXPECT_EQ(LevelManager::instance->AppliedMaterial(), material);
+    ASSERT_TRUE(LevelManager::instance->environmentMeshRenderer);
+    EXPECT_EQ(LevelManager::instance->environmentMeshRenderer->SharedMaterial(),
+              world.Service<fe::MaterialLibrary>().Find(material))
+        << "the backdrop wears the level's environment";
+}
+
+TEST(GameSetup, ADoubleTapLeavesTheSceneOnce) {
+    struct Case {
+        int scene;
+        const char* button;
+        int levelAfter; // one completion advances one level
+    };
+    for (Case c : {Case{BuildIndex::Shop, "StartButton", 0}, Case{BuildIndex::Gameplay, "NextButton", 1}}) {
+        auto game = std::make_unique<Game>();
+        game->Start(c.scene == BuildIndex::Shop ? "shop" : "gameplay");
+        game->StepFor(1.0f);
+        if (c.scene == BuildIndex::Gameplay) game->Click(c.scene, "StartButton");
+        game->Click(c.scene, c.button);
+        game->Click(c.scene, c.button);
+        game->StepFor(2.0f);
+        fe::SceneManager& scenes = game->world.Scenes();
+        EXPECT_EQ(scenes.SceneCount(), 2) << c.button << ": one scene beside the common one";
+        EXPECT_FALSE(scenes.GetSceneByBuildIndex(c.scene)) << c.button;
+        EXPECT_EQ(game->world.Service<fe::Prefs>().GetInt("Frostova_Level"), c.levelAfter) << c.button;
+    }
+}
+
+TEST_F(GameFixture, CycleCommonShopGameplayShop) {
+    Start("common");
+    StepFor(1.0f);
+    ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop}));
+    fe::Ref<GameManager> manager = GameManager::instance;
+    std::size_t objectsInShop = world.ObjectCount();
+
+    for (int round = 0; round < 2; ++round) {
+        Click(BuildIndex::Shop, "StartButton");
+        StepFor(2.0f);
+        ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Gameplay})) << "round " << round;
+        EXPECT_EQ(Active(), BuildIndex::Gameplay);
+        EXPECT_TRUE(GameFlowManager::instance && GameFlowManager::instance->CakeEntity);
+        EXPECT_EQ(GameManager::instance, manager) << "the gameplay scene's copy destroyed itself";
+        EXPECT_FALSE(CommonStuff::instance->thumbnailHolder->gameObject()->ActiveSelf());
+        fe::RectTransform* order = CommonStuff::instance->thumbnailRect;
+        ASSERT_TRUE(order && order->Parent());
+        EXPECT_EQ(order->Parent()->gameObject()->Name(), "ReferencePanel") << "the panel took the order over";
+        EXPECT_EQ(order->LocalScale(), glm::vec3(1.0f));
+
+        AnalyticsManager::Instance->sent.clear();
+        Click(BuildIndex::Gameplay, "StartButton");
+        Click(BuildIndex::Gameplay, "NextButton");
+        StepFor(2.0f);
+        ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
+        EXPECT_EQ(Active(), BuildIndex::Shop);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), round + 1);
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), round + 1);
+        const auto& sent = AnalyticsManager::Instance->sent;
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent[0].level, std::to_string(round));
+        EXPECT_EQ(sent[3].level, std::to_string(round + 1));
+    }
+    EXPECT_EQ(world.ObjectCount(), objectsInShop) << "nothing is left behind by a round";
+}
+
+TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
+    struct Case {
+        std::string from, to; // the first `from` in the shipped file becomes `to`
+        std::string entry;    // where the error points
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"\"correctEffect\": \"Love\"", "\"correctEffect\": \"Lov\"", "LevelData[0].correctEffect",
+         "'Lov' is not one of: Love, Circle, Star, Diamond"},
+        {"\"BackgroundMaterial\": \"EnvironmentMint\"", "\"BackgroundMaterial\": \"EnvironmentMnt\"",
+         "LevelData[1].BackgroundMaterial",
+         "unknown material 'EnvironmentMnt'; expected one of: CreamBlue, CreamLightBlue"},
+        {"\n    \"EnvironmentLilac\",", "\n    \"EnvironmentLila\",", "backgroundMaterials[2]",
+         "unknown material 'EnvironmentLila'"},
+    };
+    auto dir = std::filesystem::temp_directory_path() / ("frostova-bad-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    const std::string shipped =
+        fe::AtomicFile::Read(LevelDataFile::PathIn(FROSTOVA_SOURCE_ASSET_DIR)).value();
+    for (const Case& c : cases) {
+        std::string text = shipped;
+        auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        fe::AtomicFile::Write(LevelDataFile::PathIn(dir), text);
+        try {
+            SetupGame(world, {"common", dir});
+            ADD_FAILURE() << "a bad master file was accepted: " << c.to;
+        } catch (const LevelDataError& e) {
+            EXPECT_EQ(e.File(), LevelDataFile::PathIn(dir).string());
+            EXPECT_EQ(e.Entry(), c.entry) << e.what();
+            EXPECT_NE(e.Expected().find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_THROW(SetupGame(world, {"lobby", {}}), std::invalid_argument);
+}
+
+struct IdleFeature : fe::RendererFeature {
+    void Create() override {}
+    void AddRenderPasses(fe::ForwardRenderer&, const fe::RenderingData&) override {}
+};
+
+TEST_F(GameFixture, CommonSceneSwitchesReachThePipeline) {
+    auto& renderer = world.Service<fe::RenderSystem>().Pipeline();
+    for (int i = 0; i < 2; ++i)
+        renderer.AddFeature(std::make_shared<IdleFeature>());
+    Start("common");
+    StepFor(0.1f);
+    ASSERT_TRUE(CommonStuff::instance);
+    CommonStuff::instance->TogglePostProcessing(false);
+    CommonStuff::instance->ToggleMetaballRendering(false, 0.0f);
+    StepFor(0.1f);
+    EXPECT_FALSE(renderer.Feature(1)->IsActive());
+    EXPECT_FALSE(renderer.Feature(0)->IsActive());
+    CommonStuff::instance->TogglePostProcessing(true);
+    EXPECT_TRUE(renderer.Feature(1)->IsActive());
+}
+
+} // namespace
