@@ -154,7 +154,10 @@ void AnalyticsManager::LevelEvent(LevelStatus status, const std::string& level, 
 }
 
 void AnalyticsManager::ButtonEvent(ButtonName buttonName) {
-    ButtonEvent(std::string(EventKeyData::KeyOf(buttonName)));
+    std::optional<std::string_view> key = EventKeyData::KeyOf(buttonName);
+    GameAnalyticsLogEvent(kButtonClick, std::string(key.value_or("")));
+    // A button without a key is not worth a Firebase event.
+    if (key) FirebaseLogEvent(kButtonClick, std::string(*key));
 }
 
 void AnalyticsManager::ButtonEvent(const std::string& buttonName) {

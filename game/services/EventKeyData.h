@@ -3,6 +3,7 @@
 
 #include "game/services/ButtonName.h"
 
+#include <optional>
 #include <string_view>
 
 namespace frostova {
@@ -22,8 +23,8 @@ struct EventKeyData {
     static constexpr std::string_view PhotoModeFilterKey = "photo_mode_filter";
     static constexpr std::string_view PhotoModeEffectKey = "photo_mode_effect";
 
-    // Empty for a value that has no key.
-    static constexpr std::string_view KeyOf(ButtonName button) {
+    // None for a value that has no key.
+    static constexpr std::optional<std::string_view> KeyOf(ButtonName button) {
         switch (button) {
         case ButtonName::SETTING:
             return SettingButtonKey;
@@ -44,7 +45,7 @@ struct EventKeyData {
         case ButtonName::PHOTO_MODE_EFFECT:
             return PhotoModeEffectKey;
         }
-        return {};
+        return std::nullopt;
     }
 };
 
