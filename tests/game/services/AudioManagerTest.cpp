@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace frostova;
@@ -26,6 +27,7 @@ struct AudioFixture : ::testing::Test {
     }
 };
 
+// Called through std::invoke: GCC 12's sanitizer build loses `this` after a direct `(p->*op)()` here.
 using SoundOperation = void (AudioManager::*)();
 
 TEST_F(AudioFixture, EachSoundPlaysItsClipOnItsSourceAtItsVolumeAndPitch) {
@@ -57,7 +59,7 @@ TEST_F(AudioFixture, EachSoundPlaysItsClipOnItsSourceAtItsVolumeAndPitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StopAll();
-        (audio.manager->*c.play)();
+        std::invoke(c.play, audio.manager);
         fe::AudioSource* source = audio.*c.source;
         fe::VoiceState state = source->MixerState(); // read back from OpenAL
         const fe::AudioClipPtr& clip = audio.manager->*c.clip;
@@ -83,7 +85,7 @@ TEST_F(AudioFixture, PopPitchesSpreadOverOneToTwoAndReachTheMixerUnclamped) {
     float lowest = 2.0f, highest = 1.0f;
     for (SoundOperation play : {&AudioManager::PlayPopSound, &AudioManager::PlayLikeSound})
         for (int i = 0; i < 300; ++i) {
-            (audio.manager->*play)();
+            std::invoke(play, audio.manager);
             float pitch = audio.ui->MixerState().pitch;
             ASSERT_GE(pitch, 1.0f);
             ASSERT_LE(pitch, 2.0f);
@@ -151,7 +153,7 @@ TEST_F(AudioFixture, WithSoundOffNothingPlaysAndTheFlagIsReadEveryTime) {
         &AudioManager::PlayCashSound,          &AudioManager::PlayMusic,
     };
     for (SoundOperation play : all)
-        (audio.manager->*play)();
+        std::invoke(play, audio.manager);
     audio.manager->ToggleMusic(true);
     for (fe::AudioSource* source : {audio.music, audio.ui, audio.gameplay})
         EXPECT_FALSE(source->IsPlaying()) << source->gameObject()->Name();
