@@ -69,20 +69,24 @@ void Prefs::Load() {
                reason, aside.string());
 }
 
+namespace {
+bool FitsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT32_MAX;
+    auto v = value.get<std::int64_t>();
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
+} // namespace
+
 void Prefs::DropOutOfRangeIntegers() {
     auto& json = values_->json;
     for (auto it = json.begin(); it != json.end();) {
-        bool integer = it->is_number_integer();
-        bool fits = !it->is_number_unsigned()
-                        ? it->get<std::int64_t>() >= INT32_MIN && it->get<std::int64_t>() <= INT32_MAX
-                        : it->get<std::uint64_t>() <= INT32_MAX;
-        if (integer && !fits) {
-            Log::Error("preferences {}: \"{}\" holds {}, outside the 32-bit range; using its default",
-                       file_->string(), it.key(), it->dump());
-            it = json.erase(it);
-        } else {
+        if (!it->is_number_integer() || FitsInt32(*it)) {
             ++it;
+            continue;
         }
+        Log::Error("preferences {}: \"{}\" holds {}, outside the 32-bit range; using its default",
+                   file_->string(), it.key(), it->dump());
+        it = json.erase(it);
     }
 }
 

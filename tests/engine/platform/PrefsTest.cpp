@@ -151,11 +151,14 @@ TEST(Prefs, IntegersOutsideThe32BitRangeAreCorruptValues) {
                           {"-2147483649", 7},         {"18446744073709551615", 7}};
     for (const Case& c : cases) {
         TempDir dir;
-        std::ofstream(dir.path / "prefs.json") << "{\"Frostova_PlayedLevel\": " << c.stored << "}";
+        std::ofstream(dir.path / "prefs.json")
+            << "{\"name\": \"Mia\", \"volume\": 0.5, \"Frostova_PlayedLevel\": " << c.stored << "}";
         LogCapture log;
         Prefs prefs(dir.path / "prefs.json");
         EXPECT_EQ(prefs.GetInt("Frostova_PlayedLevel", 7), c.read) << c.stored;
         EXPECT_EQ(log.Contains("outside the 32-bit range"), c.read == 7) << c.stored;
+        EXPECT_EQ(prefs.GetString("name"), "Mia") << "the other keys stay";
+        EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
     }
 }
 

@@ -5,8 +5,13 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/analytics/AnalyticsServices.h"
+#include "engine/platform/analytics/RecordingFirebaseAnalytics.h"
+#include "engine/platform/analytics/RecordingGameAnalytics.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace frostova;
 
@@ -14,7 +19,13 @@ namespace {
 
 struct GameManagerFixture : ::testing::Test {
     fe::World world;
+    fe::RecordingGameAnalytics& gameAnalytics =
+        world.Service<fe::AnalyticsServices>().Install(std::make_unique<fe::RecordingGameAnalytics>());
+    fe::RecordingFirebaseAnalytics& firebase =
+        world.Service<fe::AnalyticsServices>().Install(std::make_unique<fe::RecordingFirebaseAnalytics>());
     AnalyticsManager* analytics = world.CreateObject("Analytics")->AddComponent<AnalyticsManager>();
+
+    GameManagerFixture() { firebase.CompleteDependencyCheck(fe::DependencyStatus::Available); }
 
     GameManager* CreateManager(int levels) {
         fe::World::BuildBatch batch(world); // as a scene builds it: fields set before Awake
@@ -24,11 +35,27 @@ struct GameManagerFixture : ::testing::Test {
     }
     // "GameAnalytics START 0" lines, in the order the services got them.
     std::vector<std::string> Sent() const {
+        std::vector<std::pair<std::uint64_t, std::string>> calls;
+        for (auto& p : gameAnalytics.progressions)
+            calls.emplace_back(p.order,
+                               std::string("GameAnalytics") +
+                                   (p.status == fe::GaProgressionStatus::Start ? " START " : " COMPLETE ") +
+                                   p.progression01 + (p.progression02 ? " " + *p.progression02 : ""));
+        for (auto& e : firebase.events) {
+            std::string line = std::string("Firebase") + (e.name == "level_start" ? " START" : " COMPLETE");
+            for (auto& parameter : e.parameters)
+                line += " " + parameter.value;
+            calls.emplace_back(e.order, line);
+        }
+        std::sort(calls.begin(), calls.end());
         std::vector<std::string> lines;
-        for (auto& e : analytics->sent)
-            lines.push_back(e.service + (e.status == LevelStatus::START ? " START " : " COMPLETE ") +
-                            e.level + (e.score.empty() ? "" : " " + e.score));
+        for (auto& [order, line] : calls)
+            lines.push_back(line);
         return lines;
+    }
+    void ClearSent() {
+        gameAnalytics.progressions.clear();
+        firebase.events.clear();
     }
 };
 
@@ -50,14 +77,14 @@ TEST_F(GameManagerFixture, ProgressionTable) {
         world.Service<fe::Prefs>().SetInt("Frostova_Level", c.index);
         world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", c.played);
         GameManager* manager = CreateManager(5);
-        analytics->sent.clear();
+        ClearSent();
         manager->OnGameStart();
         std::vector<std::string> expected;
         if (!c.startEvent.empty())
             expected = {"GameAnalytics START " + c.startEvent, "Firebase START " + c.startEvent};
         EXPECT_EQ(Sent(), expected) << "start of (" << c.index << ", " << c.played << ")";
 
-        analytics->sent.clear();
+        ClearSent();
         manager->OnGameComplete();
         EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), c.nextIndex);
         EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), c.nextPlayed);

@@ -16,6 +16,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/platform/analytics/AnalyticsServices.h"
+#include "engine/platform/analytics/RecordingFirebaseAnalytics.h"
+#include "engine/platform/analytics/RecordingGameAnalytics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 
@@ -144,7 +147,12 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         EXPECT_EQ(order->Parent()->gameObject()->Name(), "ReferencePanel") << "the panel took the order over";
         EXPECT_EQ(order->LocalScale(), glm::vec3(1.0f));
 
-        AnalyticsManager::Instance->sent.clear();
+        auto& analytics = world.Service<fe::AnalyticsServices>();
+        auto& gameAnalytics = dynamic_cast<fe::RecordingGameAnalytics&>(analytics.GameAnalytics());
+        auto& firebase = dynamic_cast<fe::RecordingFirebaseAnalytics&>(analytics.Firebase());
+        firebase.CompleteDependencyCheck(fe::DependencyStatus::Available);
+        gameAnalytics.progressions.clear();
+        firebase.events.clear();
         Click(BuildIndex::Gameplay, "StartButton");
         Click(BuildIndex::Gameplay, "NextButton");
         StepFor(2.0f);
@@ -152,10 +160,10 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         EXPECT_EQ(Active(), BuildIndex::Shop);
         EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), round + 1);
         EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), round + 1);
-        const auto& sent = AnalyticsManager::Instance->sent;
-        ASSERT_EQ(sent.size(), 4u);
-        EXPECT_EQ(sent[0].level, std::to_string(round));
-        EXPECT_EQ(sent[3].level, std::to_string(round + 1));
+        ASSERT_EQ(gameAnalytics.progressions.size(), 2u);
+        ASSERT_EQ(firebase.events.size(), 2u);
+        EXPECT_EQ(gameAnalytics.progressions[0].progression01, std::to_string(round));
+        EXPECT_EQ(firebase.events[1].parameters.at(0).value, std::to_string(round + 1));
     }
     EXPECT_EQ(world.ObjectCount(), objectsInShop) << "nothing is left behind by a round";
 }
