@@ -2,9 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <regex>
 
 namespace frostova {
+
+namespace {
+
+// NaN passes every range check (all its comparisons are false), so it is refused on its own.
+const CLI::Validator Finite(
+    [](const std::string& text) {
+        try {
+            return std::isfinite(std::stod(text)) ? std::string() : "expected a finite number, got " + text;
+        } catch (const std::exception&) {
+            return "expected a number, got " + text;
+        }
+    },
+    "FINITE");
+
+} // namespace
 
 std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     AppOptions o;
@@ -44,15 +60,19 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
                        ? std::string()
                        : "expected WIDTHxHEIGHT, e.g. 540x960";
         });
-    cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    // A billion frames is over six months at 60 a second: anything longer is a typo.
+    cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::Range(1L, 1000000000L));
     auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly this many seconds")
+                         ->check(Finite)
                          ->check(CLI::Range(0.0001f, 1.0f));
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file on exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help and --version end here too, with CLI11's 0; every real error gets the one usage code.
+        int code = cli.exit(e);
+        return code == 0 ? 0 : kUsageError;
     }
     if (!size.empty()) {
         auto x = size.find('x');

@@ -13,6 +13,8 @@
 namespace frostova {
 
 struct AppOptions {
+    static constexpr int kUsageError = 64; // a bad command line (sysexits' EX_USAGE)
+
     std::string scene = "common"; // common, shop or gameplay
     std::string demo;             // empty: the game; "cake" or "ui": a demo screen instead
     bool mute = false;

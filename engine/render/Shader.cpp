@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +87,14 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
         if (shader->broken_) shader = Error(); // the include problem is logged
     }
     cache[name] = shader;
+    return shader;
+}
+
+std::shared_ptr<Shader> Shader::Require(const std::string& name) {
+    auto path = Folder() / (name + ".glsl");
+    auto shader = Find(name);
+    if (shader == Error())
+        throw std::runtime_error("the built-in shader " + path.string() + " is missing or incomplete");
     return shader;
 }
 

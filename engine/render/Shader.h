@@ -33,6 +33,9 @@ public:
     // Loads <search folder>/<name>.glsl once and caches it; a missing or unreadable file (or include)
     // logs an error naming the path and gives the magenta error shader, so the scene shows what is wrong.
     static std::shared_ptr<Shader> Find(const std::string& name);
+    // Find for the renderer's own shaders: a missing file (or include) throws, naming it, since
+    // without them there is no picture at all. Compile errors still fall back to magenta.
+    static std::shared_ptr<Shader> Require(const std::string& name);
     static std::shared_ptr<Shader> FromSource(std::string name, std::string source);
     // Flat magenta: stands in for shaders that are missing or do not compile.
     static std::shared_ptr<Shader> Error();

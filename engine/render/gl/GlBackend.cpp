@@ -391,8 +391,10 @@ GlBackend::GlBackend() : state_(std::make_unique<State>()) {
     auto& s = *state_;
     s.white = Texture::Solid(glm::vec4(1.0f));
     s.quad = FullScreenQuad();
-    s.copyMaterial = std::make_shared<Material>(Shader::Find("blit_copy"), "copy");
-    s.fxaaMaterial = std::make_shared<Material>(Shader::Find("fxaa"), "fxaa");
+    for (const char* builtIn : {"overlay", "particles_billboard", "particles_mesh"})
+        Shader::Require(builtIn);
+    s.copyMaterial = std::make_shared<Material>(Shader::Require("blit_copy"), "copy");
+    s.fxaaMaterial = std::make_shared<Material>(Shader::Require("fxaa"), "fxaa");
     s.overlay = std::make_unique<GlOverlayRenderer>();
     s.particles = std::make_unique<GlParticleRenderer>();
     Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The game run as a player or packager would: an installed copy with a file missing stops with the
+# right code and names the file; an offscreen run writes nothing outside its data folder; a muted
+# game opens no sound device; bad options share one exit code.
+# Usage: app_runs_test.sh BUILD_DIR
+set -uo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LP_NUM_THREADS=2
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Runs the command with a clean home; sets $code and $out (stdout and stderr).
+run() {
+  out="$(env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+    XDG_CACHE_HOME="$work/home/.cache" "$@" 2>&1)"
+  code=$?
+}
+
+expect_exit() { # NAME CODE TEXT -- command...
+  local name="$1" want="$2" text="$3"
+  shift 4
+  run "$@"
+  [ "$code" = "$want" ] || fail "$name: exit $code, expected $want; output: ${out: -400}"
+  [[ "$out" == *"$text"* ]] || fail "$name: output does not name '$text': ${out: -400}"
+}
+
+mkdir -p "$work/home"
+cmake --install "$build" --prefix "$work/installed" >/dev/null || fail "install"
+game="$work/installed/bin/frostova"
+share="$work/installed/share/frostova"
+quick=(--offscreen --mute --size 180x320 --frames 3)
+
+expect_exit "installed, whole" 0 "" -- "$game" "${quick[@]}" --data-dir "$work/d0"
+
+mv "$share/data/levels.json" "$work/levels.json"
+expect_exit "installed, no level data" 5 "$share/data/levels.json" -- "$game" "${quick[@]}" --data-dir "$work/d1"
+mv "$work/levels.json" "$share/data/levels.json"
+
+mv "$share/shaders/overlay.glsl" "$work/overlay.glsl"
+expect_exit "installed, no overlay shader" 3 "$share/shaders/overlay.glsl" -- "$game" "${quick[@]}" --data-dir "$work/d2"
+mv "$work/overlay.glsl" "$share/shaders/overlay.glsl"
+
+for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--size 0x0" "--no-such-option"; do
+  # shellcheck disable=SC2086
+  expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
+done
+
+# A played run with a clean home: the data folder is the only place written.
+run "$game" --offscreen --mute --size 180x320 --autoplay --frames 900 --fixed-dt 0.0166667 --data-dir "$work/home/data"
+[ "$code" = 0 ] || fail "autoplay run: exit $code: ${out: -400}"
+stray="$(cd "$work/home" && find . -mindepth 1 -not -path './data' -not -path './data/*')"
+[ -z "$stray" ] || fail "written outside the data folder: $stray"
+[ -f "$work/home/data/prefs.json" ] || fail "autoplay run saved no preferences"
+
+# Muted means no device: OpenAL's wave-file driver writes its file as soon as a device opens.
+printf '[wave]\nfile = %s\n' "$work/device.wav" >"$work/alsoft.conf"
+ALSOFT_CONF="$work/alsoft.conf" ALSOFT_DRIVERS=wave run "$game" "${quick[@]}" --data-dir "$work/d3"
+[ ! -e "$work/device.wav" ] || fail "--mute opened the sound device"
+ALSOFT_CONF="$work/alsoft.conf" ALSOFT_DRIVERS=wave run "$game" --offscreen --size 180x320 --frames 3 --data-dir "$work/d3"
+[ -e "$work/device.wav" ] || fail "without --mute no device was opened (the check above proves nothing)"
+
+if [ "$failures" -gt 0 ]; then
+  echo "app runs: $failures failed"
+  exit 1
+fi
+echo "app runs: all passed"
