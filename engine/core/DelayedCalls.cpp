@@ -27,7 +27,6 @@ bool DelayedCalls::IsPending(const Object* owner, const Key& key) const {
 }
 
 void DelayedCalls::Tick() {
-    constexpr double kTimeEpsilon = 1e-5;
     // Calls scheduled while ticking are appended and checked next frame at the earliest.
     std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -38,7 +37,7 @@ void DelayedCalls::Tick() {
             c.cancelled = true;
             continue;
         }
-        if (clock_.frameCount > c.scheduledFrame && clock_.time + kTimeEpsilon >= c.dueAt) {
+        if (clock_.frameCount > c.scheduledFrame && TimeReached(clock_.time, c.dueAt)) {
             c.cancelled = true;
             auto call = std::move(c.call); // the list may grow while it runs
             call();

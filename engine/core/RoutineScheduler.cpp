@@ -8,7 +8,6 @@ namespace fe {
 
 namespace {
 // Absorbs float rounding of accumulated frame times (50 frames of 0.02 s are "1 s").
-constexpr double kTimeEpsilon = 1e-5;
 } // namespace
 
 RoutineHandle RoutineScheduler::Start(const Object* owner, Routine routine) {
@@ -56,7 +55,7 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
     case WaitCondition::Kind::NextFrame:
         return true;
     case WaitCondition::Kind::Seconds:
-        return clock_.time + kTimeEpsilon >= entry.resumeAt;
+        return TimeReached(clock_.time, entry.resumeAt);
     case WaitCondition::Kind::Until:
         return !wait.until || wait.until();
     }

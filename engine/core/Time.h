@@ -4,6 +4,13 @@
 
 namespace fe {
 
+// Frame times summed over a span fall a hair short of it (120 frames of 1/60 s make 1.99999... s), so
+// waits, delayed calls, tweens and counters all take a span as reached within this slack.
+inline constexpr double kTimeSlack = 1e-5;
+inline bool TimeReached(double elapsed, double duration) {
+    return elapsed + kTimeSlack >= duration;
+}
+
 struct Clock {
     float deltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;

@@ -1,16 +1,12 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace fe {
-
-namespace {
-// Frame times summed in floats fall short of round durations by a few ulps; a tween still completes
-// on the frame whose accumulated time reaches its duration.
-constexpr double kTimeSlack = 1e-5;
-} // namespace
 
 double TweenCore::TotalDuration() const {
     if (loops < 0) return std::numeric_limits<double>::infinity();
@@ -46,7 +42,7 @@ void TweenCore::MoveTo(double t) {
 void TweenCore::Forward(double t) {
     if (complete) return;
     if (!started) {
-        if (t + kTimeSlack < delay) return;
+        if (!TimeReached(t, delay)) return;
         started = true;
         Startup();
         Fire(onStart);

@@ -51,13 +51,13 @@ public:
         auto show = [&_text](std::int64_t count) {
             if (_text) _text->SetText(FormatN0(count));
         };
-        float t = 0.0f;
+        double t = 0.0;
         std::int64_t count = _startCount;
         show(count);
         std::int64_t step = CountStep(_startCount, _endCount, _duration);
         co_await fe::Wait(_delay);
         if (OnStart) OnStart();
-        while (t < _duration && count < _endCount) {
+        while (!fe::TimeReached(t, _duration) && count < _endCount) {
             t += fe::Time::DeltaTime();
             count += step;
             show(count);

@@ -65,6 +65,16 @@ TEST_F(CountFixture, StepIsClampedToTenAndTheEndIsShownWhenTimeRunsOut) {
     EXPECT_EQ(texts.back(), "5,000");
 }
 
+TEST_F(CountFixture, AtSixtyFramesASecondTwoSecondsAre120Updates) {
+    Count(0, 5000, 2.0f);
+    Run(1.0f / 60.0f, 140); // 1/60 is not exact in binary: the summed frames fall just short of 2 s
+    auto texts = label->Texts();
+    ASSERT_EQ(texts.size(), 1u + 120u + 1u);
+    EXPECT_EQ(texts[120], "1,200");
+    EXPECT_EQ(texts.back(), "5,000");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "update"), 120);
+}
+
 TEST_F(CountFixture, UnderOneSecondTheStepIsOne) {
     EXPECT_EQ(Utility::CountStep(0, 5000, 0.5f), 1);
     Count(0, 100, 0.5f);
