@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 
+#include <limits>
+
 namespace frostova {
 
 fe::Ref<GameManager> GameManager::instance;
@@ -55,7 +57,8 @@ void GameManager::OnGameStart() {
 
 void GameManager::OnGameComplete() {
     ++currentLevelIndex;
-    ++playedLevelCount;
+    // A count near the top of the stored 32-bit range stays there instead of wrapping negative.
+    if (playedLevelCount < std::numeric_limits<int>::max()) ++playedLevelCount;
     if (currentLevelIndex >= LevelCount()) currentLevelIndex = 0;
     fe::Prefs& prefs = gameObject()->OwnerWorld().Service<fe::Prefs>();
     prefs.SetInt(LevelKey, currentLevelIndex);

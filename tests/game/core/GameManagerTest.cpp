@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace frostova;
 
@@ -136,6 +137,15 @@ TEST_F(GameManagerFixture, StoredIndexPastTheLevelListStartsFromTheFirstLevel) {
         fe::Destroy(manager->gameObject());
         world.Step(0.02f);
     }
+}
+
+TEST_F(GameManagerFixture, APlayedCountAtTheTopOfTheRangeSaturates) {
+    world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", std::numeric_limits<int>::max());
+    GameManager* manager = CreateManager(5);
+    manager->OnGameComplete();
+    EXPECT_EQ(GameManager::GetPlayedLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameManager::GetCurrentLevel(), 1);
 }
 
 TEST_F(GameManagerFixture, SurvivesTheUnloadOfItsScene) {
