@@ -6,6 +6,8 @@
 #include "game/content/scenes/CommonScene.h"
 #include "game/content/scenes/GameplayScene.h"
 #include "game/content/scenes/ShopScene.h"
+#include "game/core/LevelDataCheck.h"
+#include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/core/RendererSwitches.h"
 #include "game/setup/AutoPlayer.h"
@@ -41,6 +43,17 @@ void BindRendererSwitches(fe::World& world) {
     };
 }
 
+// The data tool's checks, at every start: a file it rejects would misbehave in play, not at load.
+void RefuseBrokenRules(const LevelDataContainer& master, const std::string& file) {
+    auto problems = LevelDataCheck::Run(master);
+    if (problems.empty()) return;
+    std::string expected = problems.front().message;
+    if (problems.size() > 1)
+        expected +=
+            " (and " + std::to_string(problems.size() - 1) + " more; frostova-data validate lists them)";
+    throw LevelDataError(file, problems.front().entry, expected);
+}
+
 void SetupGame(fe::World& world, const GameOptions& options) {
     int first = SceneIndexByName(options.scene);
     std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
@@ -50,6 +63,7 @@ void SetupGame(fe::World& world, const GameOptions& options) {
     EnvironmentMaterials::Register(materials);
     CreamMaterials::Register(materials, *master);
     MaterialCheck::Run(*master, materials, masterFile.string());
+    RefuseBrokenRules(*master, masterFile.string());
     world.Service<GameContent>().masterData = master;
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
     ModelPrefabs::Register(world, *master);

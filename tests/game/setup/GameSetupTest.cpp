@@ -14,11 +14,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/MaterialLibrary.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/platform/analytics/AnalyticsServices.h"
 #include "engine/platform/analytics/RecordingFirebaseAnalytics.h"
 #include "engine/platform/analytics/RecordingGameAnalytics.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 
@@ -182,6 +182,9 @@ TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
          "unknown material 'EnvironmentMnt'; expected one of: CreamBlue, CreamLightBlue"},
         {"\n    \"EnvironmentLilac\",", "\n    \"EnvironmentLila\",", "backgroundMaterials[2]",
          "unknown material 'EnvironmentLila'"},
+        // Well-formed, but a rule of the data tool is broken: the answer cannot be picked.
+        {"\"correctGlitter\": \"Yellow\"", "\"correctGlitter\": \"Blue\"",
+         "LevelData[0] (Level01).correctGlitter", "Blue is not among the offered glitters"},
     };
     auto dir = std::filesystem::temp_directory_path() / ("frostova-bad-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "data");
