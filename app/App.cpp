@@ -19,10 +19,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace frostova {
 
@@ -86,8 +87,15 @@ int App::Run() {
             world.Step(dt);
             rendered = true;
             ++frame;
-            bool lastFrame = options_.frames > 0 && frame >= options_.frames;
-            if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world)) return 4;
+            if (requestedShot_ && !WriteScreenshot(world, *std::exchange(requestedShot_, std::nullopt)))
+                return 4;
+            std::string message;
+            std::optional<int> over = finished ? finished(message) : std::nullopt;
+            if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
+            bool lastFrame = over || (options_.frames > 0 && frame >= options_.frames);
+            if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world, options_.screenshot))
+                return 4;
+            if (over) return *over;
             window->SwapBuffers();
             if (lastFrame) break;
 
@@ -102,7 +110,7 @@ int App::Run() {
         // Closed by the user before the last frame: draw one more so the screenshot shows the end state.
         if (window->QuitRequested() && !options_.screenshot.empty()) {
             world.Step(0.0f);
-            if (!rendered || !WriteScreenshot(world)) return 4;
+            if (!rendered || !WriteScreenshot(world, options_.screenshot)) return 4;
         }
     } catch (const std::exception& e) {
         fe::Log::Error("frostova: {}", e.what());
@@ -122,13 +130,13 @@ void App::InstallServices(fe::World& world) {
         audio.Backend();
 }
 
-bool App::WriteScreenshot(fe::World& world) {
+bool App::WriteScreenshot(fe::World& world, const std::filesystem::path& path) {
     auto& renderer = world.Service<fe::RenderSystem>();
     glm::ivec2 size = renderer.ScreenSize();
     auto pixels = renderer.ReadScreen();
     const std::size_t row = static_cast<std::size_t>(std::max(size.x, 0)) * 4;
     if (pixels.empty() || pixels.size() != row * static_cast<std::size_t>(size.y)) {
-        std::fprintf(stderr, "frostova: cannot read the screen for %s\n", options_.screenshot.c_str());
+        std::fprintf(stderr, "frostova: cannot read the screen for %s\n", path.c_str());
         return false;
     }
     fe::PixelImage image;
@@ -142,12 +150,11 @@ bool App::WriteScreenshot(fe::World& world) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4)
         image.rgba[i] = 255; // the screen is opaque; its alpha channel is a by-product of blending
     std::string error;
-    if (!fe::Png::Write(options_.screenshot, image, error)) {
-        std::fprintf(stderr, "frostova: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
-                     error.c_str());
+    if (!fe::Png::Write(path, image, error)) {
+        std::fprintf(stderr, "frostova: cannot write the screenshot %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
-    fe::Log::Info("screenshot written to {}", options_.screenshot);
+    fe::Log::Info("screenshot written to {}", path.string());
     return true;
 }
 

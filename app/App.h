@@ -5,7 +5,10 @@
 
 #include "app/AppOptions.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace fe {
 class World;
@@ -19,16 +22,23 @@ public:
 
     // Builds the first scene; the game replaces the demo scene here.
     std::function<void(fe::World&)> bootstrap;
+    // Asked after every frame: an exit code ends the run (a message, if any, goes to stderr).
+    std::function<std::optional<int>(std::string& message)> finished;
 
     // Exit code: 0 on a clean run, non-zero (with a message on stderr) when start-up fails:
-    // 1 unexpected error, 2 no window, 3 no renderer, 4 screenshot not written, 5 bad game data.
+    // 1 unexpected error, 2 no window, 3 no renderer, 4 screenshot not written, 5 bad game data;
+    // or the code `finished` gave.
     int Run();
+
+    // Writes the frame being drawn to a PNG once it is done (a script's screenshot step).
+    void RequestScreenshot(std::filesystem::path path) { requestedShot_ = std::move(path); }
 
 private:
     void InstallServices(fe::World& world);
-    bool WriteScreenshot(fe::World& world);
+    bool WriteScreenshot(fe::World& world, const std::filesystem::path& path);
 
     AppOptions options_;
+    std::optional<std::filesystem::path> requestedShot_;
 };
 
 } // namespace frostova

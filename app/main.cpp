@@ -6,16 +6,27 @@
 #include "app/UiDemoScene.h"
 #include "game/setup/GameSetup.h"
 
+#include <cstdio>
+
 namespace {
 
-std::function<void(fe::World&)> FirstScreen(const frostova::AppOptions& options) {
-    if (options.demo == "cake") return frostova::BuildDemoScene;
-    if (options.demo == "ui") return frostova::BuildUiDemoScene;
-    return [scene = options.scene, autoplay = options.autoplay](fe::World& world) {
-        frostova::SetupGame(world, frostova::GameOptions{.scene = scene,
-                                                         .assetDir = frostova::AssetFolder::Find(),
-                                                         .autoplay = autoplay});
+// Plays the game in `app`; the run it reports on is `run`, filled when the world is made.
+void StartGame(frostova::App& app, const frostova::AppOptions& options,
+               std::optional<frostova::Script> script, frostova::GameRun& run) {
+    frostova::GameOptions game{.scene = options.scene,
+                               .assetDir = frostova::AssetFolder::Find(),
+                               .autoplay = options.autoplay,
+                               .autoplayMistakes = options.autoplayMistakes,
+                               .script = std::move(script),
+                               .levels = options.levels};
+    app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {
+        run = frostova::SetupGame(world, game);
+        if (run.script)
+            run.script->screenshot = [&app](const std::filesystem::path& path) {
+                app.RequestScreenshot(path);
+            };
     };
+    app.finished = [&run](std::string& message) { return run.Over(message); };
 }
 
 } // namespace
@@ -25,6 +36,25 @@ int main(int argc, char** argv) {
     if (auto* code = std::get_if<int>(&parsed)) return *code;
     auto& options = std::get<frostova::AppOptions>(parsed);
     frostova::App app(options);
-    app.bootstrap = FirstScreen(options);
+    if (options.demo == "cake") {
+        app.bootstrap = frostova::BuildDemoScene;
+        return app.Run();
+    }
+    if (options.demo == "ui") {
+        app.bootstrap = frostova::BuildUiDemoScene;
+        return app.Run();
+    }
+    // A broken script fails before play starts, with the same one-line message as a failed step.
+    std::optional<frostova::Script> script;
+    if (!options.script.empty()) {
+        auto loaded = frostova::Script::Load(options.script);
+        if (auto* error = std::get_if<frostova::ScriptError>(&loaded)) {
+            std::fprintf(stderr, "frostova: %s\n", error->What().c_str());
+            return frostova::GameRun::kScriptFailed;
+        }
+        script = std::get<frostova::Script>(std::move(loaded));
+    }
+    frostova::GameRun run;
+    StartGame(app, options, std::move(script), run);
     return app.Run();
 }

@@ -1,48 +1,73 @@
 #include "game/setup/AutoPlayer.h"
 
+#include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/StartNextRule.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace frostova {
 
-namespace {
-
-glm::vec2 ScreenCentre(fe::Button* button) {
-    return static_cast<fe::RectTransform*>(button->transform())->WorldRect().Center();
+void AutoPlayer::Awake() {
+    fe::World& world = gameObject()->OwnerWorld();
+    context_ = std::make_unique<AutoplayContext>(world, mistakeChance);
+    finger_ = std::make_unique<PointerDriver>(world.Service<fe::Input>(), "autoplay");
+    // Stage rules go first; start and next move the game on once nothing else is due.
+    AddRule(std::make_unique<StartNextRule>());
 }
-
-// The button's scale against its canvas, which itself scales with the screen.
-float ScaleOnCanvas(fe::Button* button) {
-    float scale = button->transform()->LossyScale().x;
-    fe::Canvas* canvas = button->gameObject()->GetComponentInParent<fe::Canvas>();
-    float canvasScale = canvas ? canvas->transform()->LossyScale().x : 1.0f;
-    return canvasScale > 0.0f ? scale / canvasScale : 0.0f;
-}
-
-} // namespace
 
 void AutoPlayer::Update() {
     NoteScenes();
-    fe::Button* ready = ReadyButton();
-    if (ready != waitingOn_.Get()) {
-        waitingOn_ = ready;
+    finger_->Update(fe::Time::DeltaTime());
+    if (!finger_->Idle()) return;
+    context_->mistakes = mistakeChance;
+    auto ready = ReadyMove();
+    if (!ready || !waitingOn_ || !Same(ready->first, *waitingOn_)) {
+        waitingOn_ = ready ? std::optional(ready->first) : std::nullopt;
         waited_ = 0.0f;
     }
     if (!ready) return;
     waited_ += fe::Time::DeltaTime();
     if (waited_ < pause) return;
-    Tap(ready);
-    waited_ = 0.0f; // a button that stays ready after the tap gets another one only after a new pause
+    Make(ready->first, *ready->second);
+    waitingOn_.reset(); // a widget that stays ready gets another move only after a new pause
+}
+
+std::optional<std::pair<AutoplayMove, AutoplayRule*>> AutoPlayer::ReadyMove() {
+    for (auto& rule : rules_) {
+        auto move = rule->Next(*context_);
+        if (move && context_->widgets.Find(move->widget, move->index, true).Ready())
+            return std::pair{*move, rule.get()};
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::Make(const AutoplayMove& move, AutoplayRule& rule) {
+    glm::vec2 at = context_->widgets.Find(move.widget, move.index, true).Centre();
+    switch (move.kind) {
+    case AutoplayMove::Kind::Tap:
+        finger_->Tap(at, move.widget);
+        ++taps_;
+        break;
+    case AutoplayMove::Kind::Drag: {
+        glm::vec2 screen = gameObject()->OwnerWorld().Service<fe::Input>().ScreenSize();
+        finger_->Drag(at, at + CanvasPoint::OffsetToScreen(move.offset, screen), move.seconds, move.widget);
+        break;
+    }
+    case AutoplayMove::Kind::Hold:
+        finger_->Hold(at, move.seconds, move.widget);
+        break;
+    }
+    rule.Made(move, *context_);
+}
+
+bool AutoPlayer::Same(const AutoplayMove& a, const AutoplayMove& b) {
+    return a.kind == b.kind && a.widget == b.widget && a.index == b.index;
 }
 
 void AutoPlayer::NoteScenes() {
@@ -56,42 +81,6 @@ void AutoPlayer::NoteScenes() {
         fe::Log::Info("autoplay: scene {} loaded", scene->Name());
     }
     loaded_ = std::move(loaded);
-}
-
-fe::Button* AutoPlayer::ReadyButton() const {
-    fe::World& world = gameObject()->OwnerWorld();
-    fe::SceneManager& scenes = world.Scenes();
-    // Loaded scenes, the persistent one, and objects made outside any scene.
-    std::vector<const fe::Scene*> places{nullptr, scenes.PersistentScene()};
-    for (int i = 0; i < scenes.SceneCount(); ++i)
-        places.push_back(scenes.GetSceneAt(i));
-    for (const fe::Scene* place : places)
-        for (fe::GameObject* root : world.RootObjects(place))
-            for (fe::Button* button : root->GetComponentsInChildren<fe::Button>()) {
-                const std::string& name = button->gameObject()->Name();
-                if (std::find(buttonNames.begin(), buttonNames.end(), name) == buttonNames.end()) continue;
-                // Still popping in (or hidden at scale 0) is not ready to be pressed.
-                if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-                if (ScaleOnCanvas(button) < 0.99f) continue;
-                if (IsTopmostAt(button)) return button;
-            }
-    return nullptr;
-}
-
-bool AutoPlayer::IsTopmostAt(fe::Button* button) const {
-    fe::Graphic* hit = gameObject()->OwnerWorld().Service<fe::EventSystem>().Raycast(ScreenCentre(button));
-    for (fe::Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent())
-        if (t == button->transform()) return true;
-    return false;
-}
-
-void AutoPlayer::Tap(fe::Button* button) {
-    glm::vec2 at = ScreenCentre(button);
-    auto& input = gameObject()->OwnerWorld().Service<fe::Input>();
-    input.Push({fe::PointerEvent::Kind::Down, 0, at});
-    input.Push({fe::PointerEvent::Kind::Up, 0, at});
-    ++taps_;
-    fe::Log::Info("autoplay: tap {} at ({:.0f}, {:.0f})", button->gameObject()->Name(), at.x, at.y);
 }
 
 } // namespace frostova

@@ -1,16 +1,22 @@
 #pragma once
-// Plays the game by itself for demos and smoke runs: taps whichever start or next button is shown,
-// after it has been ready for a short pause, through the same pointer input a finger makes. Logs
-// every scene it sees loaded.
+// Plays the game by itself for demos and smoke runs, through the same finger scripts use: each frame
+// the finger is free it asks its rules (one per stage, in order) for a move, waits until the move's
+// widget has been ready for a short pause, and makes it. Logs every scene it sees loaded and every
+// gesture ("autoplay: tap StartButton at (540, 1600)").
+
+#include "game/setup/PointerDriver.h"
+#include "game/setup/autoplay/AutoplayContext.h"
+#include "game/setup/autoplay/AutoplayMove.h"
+#include "game/setup/autoplay/AutoplayRule.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace fe {
-class Button;
 class Scene;
 } // namespace fe
 
@@ -18,26 +24,31 @@ namespace frostova {
 
 class AutoPlayer : public fe::Component {
 public:
-    float pause = 1.0f; // seconds a button must be ready before the tap
-    std::vector<std::string> buttonNames{"StartButton", "NextButton"};
+    float pause = 1.0f;         // seconds a move's widget must be ready before the move
+    float mistakeChance = 0.0f; // chance that a rule picks a wrong answer
 
     // Names of the scenes in the order they were loaded.
     const std::vector<std::string>& ScenesVisited() const { return visited_; }
     int Taps() const { return taps_; }
+    void AddRule(std::unique_ptr<AutoplayRule> rule) { rules_.push_back(std::move(rule)); }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     void NoteScenes();
-    // A button of ours that is shown, grown, interactable and on top under its centre; null when none.
-    fe::Button* ReadyButton() const;
-    bool IsTopmostAt(fe::Button* button) const;
-    void Tap(fe::Button* button);
+    // The first rule's move whose widget is ready, with its rule.
+    std::optional<std::pair<AutoplayMove, AutoplayRule*>> ReadyMove();
+    void Make(const AutoplayMove& move, AutoplayRule& rule);
+    static bool Same(const AutoplayMove& a, const AutoplayMove& b);
 
+    std::unique_ptr<AutoplayContext> context_;
+    std::unique_ptr<PointerDriver> finger_;
+    std::vector<std::unique_ptr<AutoplayRule>> rules_;
     std::vector<std::string> visited_;
     std::vector<const fe::Scene*> loaded_;
-    fe::Ref<fe::Button> waitingOn_;
+    std::optional<AutoplayMove> waitingOn_;
     float waited_ = 0.0f;
     int taps_ = 0;
 };

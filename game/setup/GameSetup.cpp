@@ -54,7 +54,15 @@ void RefuseBrokenRules(const LevelDataContainer& master, const std::string& file
     throw LevelDataError(file, problems.front().entry, expected);
 }
 
-void SetupGame(fe::World& world, const GameOptions& options) {
+// Players and watchers that live across every scene change.
+template <class T>
+T* AddPersistent(fe::World& world, const char* name) {
+    fe::GameObject* object = world.CreateObject(name);
+    world.Scenes().DontDestroyOnLoad(object);
+    return object->AddComponent<T>();
+}
+
+GameRun SetupGame(fe::World& world, const GameOptions& options) {
     int first = SceneIndexByName(options.scene);
     std::filesystem::path assets = options.assetDir.empty() ? FROSTOVA_SOURCE_ASSET_DIR : options.assetDir;
     std::filesystem::path masterFile = LevelDataFile::PathIn(assets);
@@ -74,11 +82,20 @@ void SetupGame(fe::World& world, const GameOptions& options) {
     scenes.Register(BuildIndex::Shop, "Shop", [&world](fe::Scene&) { ShopScene::Build(world); });
     scenes.Register(BuildIndex::Gameplay, "Gameplay", [&world](fe::Scene&) { GameplayScene::Build(world); });
     scenes.LoadScene(first, fe::LoadSceneMode::Additive);
+    GameRun run;
     if (options.autoplay) {
-        fe::GameObject* player = world.CreateObject("AutoPlayer");
-        player->AddComponent<AutoPlayer>();
-        scenes.DontDestroyOnLoad(player); // it plays across every scene change
+        fe::World::BuildBatch batch(world); // its settings are in place before its Awake
+        AddPersistent<AutoPlayer>(world, "AutoPlayer")->mistakeChance = options.autoplayMistakes;
     }
+    if (options.script) {
+        run.script = AddPersistent<ScriptRunner>(world, "ScriptRunner");
+        run.script->Play(*options.script);
+    }
+    if (options.levels) {
+        run.levels = AddPersistent<LevelLimit>(world, "LevelLimit");
+        run.levels->levels = *options.levels;
+    }
+    return run;
 }
 
 } // namespace frostova

@@ -4,9 +4,13 @@
 // models and the three scenes, and opens the first scene. Opening the shop or gameplay scene directly brings
 // in the common scene by itself.
 
+#include "game/setup/GameRun.h"
+#include "game/setup/Script.h"
+
 #include "engine/core/World.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace frostova {
@@ -14,10 +18,13 @@ namespace frostova {
 struct GameOptions {
     std::string scene = "common";   // "common", "shop" or "gameplay"
     std::filesystem::path assetDir; // empty: the source tree's assets
-    bool autoplay = false;          // an AutoPlayer taps through the scenes by itself
+    bool autoplay = false;          // an AutoPlayer plays through the scenes by itself
+    float autoplayMistakes = 0.0f;  // chance that the autoplay picks a wrong answer
+    std::optional<Script> script{}; // played through the finger from the first frame
+    std::optional<int> levels{};    // the run is over once this many levels are completed
 };
 
-void SetupGame(fe::World& world, const GameOptions& options);
+GameRun SetupGame(fe::World& world, const GameOptions& options);
 
 // The build index of a scene by name; throws std::invalid_argument for an unknown name.
 int SceneIndexByName(const std::string& name);

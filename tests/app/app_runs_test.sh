@@ -48,6 +48,22 @@ for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--
   expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
 done
 
+# Scripted play: the example cycle passes; a broken line or a failed expectation exits 6 naming it.
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+expect_exit "cycle script" 0 "script: done" -- "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 \
+  --data-dir "$work/d4" --script "$source_dir/tests/scripts/cycle.script"
+printf 'wait-for scene Shop\nfly away\n' >"$work/broken.script"
+expect_exit "broken script" 6 "$work/broken.script:2: unknown step" -- "$game" --offscreen --mute --size 180x320 \
+  --fixed-dt 0.0166667 --data-dir "$work/d5" --script "$work/broken.script"
+printf 'wait-for scene Shop\nexpect pref Frostova_Level 4\n' >"$work/wrong.script"
+expect_exit "failed expect" 6 "$work/wrong.script:2: expect pref Frostova_Level 4: found no such key" -- \
+  "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --data-dir "$work/d6" --script "$work/wrong.script"
+
+# A bounded autoplay run ends by itself, cleanly, after its levels.
+expect_exit "autoplay three levels" 0 "levels: 3 of 3 completed" -- "$game" --offscreen --mute --size 180x320 \
+  --fixed-dt 0.0166667 --autoplay --levels 3 --data-dir "$work/d7"
+grep -q '"Frostova_Level": 3' "$work/d7/prefs.json" || fail "three levels did not reach Frostova_Level 3"
+
 # A played run with a clean home: the data folder is the only place written.
 run "$game" --offscreen --mute --size 180x320 --autoplay --frames 900 --fixed-dt 0.0166667 --data-dir "$work/home/data"
 [ "$code" = 0 ] || fail "autoplay run: exit $code: ${out: -400}"

@@ -1,16 +1,19 @@
 #include "game/setup/AutoPlayer.h"
 #include "game/content/ui/PastelButton.h"
 #include "game/setup/GameSetup.h"
+#include "game/setup/autoplay/AutoplayContext.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,6 +70,39 @@ TEST(AutoPlayer, TapsAReadyButtonOnlyAfterThePause) {
     EXPECT_EQ(scene.clicks, 0) << "tapped before the pause";
     scene.StepFor(0.2f);
     EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST(AutoPlayer, TapsAButtonThatPulsesForever) {
+    LoneButton scene;
+    fe::TweenScale(scene.button->transform(), 1.1f, 0.4f).SetLoops(-1, fe::LoopType::Yoyo);
+    scene.StepFor(1.5f);
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST(AutoplayContext, PicksTheRightAnswerOrWithTheMistakeChanceAWrongOne) {
+    struct Case {
+        float mistakes;
+        std::vector<int> options;
+        int rightOf100; // how many of 100 picks are the right answer, 3
+    };
+    const std::vector<Case> cases{{0.0f, {1, 3, 5}, 100}, {1.0f, {1, 3, 5}, 0}, {1.0f, {3}, 100}};
+    for (const Case& c : cases) {
+        fe::World world({.dataDir = {}, .seed = 7});
+        AutoplayContext context(world, c.mistakes);
+        int right = 0;
+        for (int i = 0; i < 100; ++i) {
+            int pick = context.Pick(3, c.options);
+            ASSERT_NE(std::find(c.options.begin(), c.options.end(), pick), c.options.end());
+            right += pick == 3;
+        }
+        EXPECT_EQ(right, c.rightOf100) << c.mistakes;
+    }
+    fe::World world({.dataDir = {}, .seed = 7});
+    AutoplayContext half(world, 0.5f);
+    int right = 0;
+    for (int i = 0; i < 1000; ++i)
+        right += half.Pick(3, {1, 3, 5}) == 3;
+    EXPECT_NEAR(right, 500, 80) << "about half wrong";
 }
 
 TEST(AutoPlayer, LeavesHiddenDisabledAndCoveredButtonsAlone) {

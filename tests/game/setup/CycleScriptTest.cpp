@@ -1,11 +1,6 @@
 #include "game/setup/ScriptRunner.h"
 
-// GameSetup is moving from game/content to game/setup; either place builds.
-#if __has_include("game/setup/GameSetup.h")
 #include "game/setup/GameSetup.h"
-#else
-#include "game/content/GameSetup.h"
-#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
