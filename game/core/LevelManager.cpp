@@ -3,6 +3,7 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameManager.h"
 #include "game/core/Singleton.h"
+#include "game/services/AudioManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/MaterialLibrary.h"
@@ -18,7 +19,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-    // Music starts here once the audio manager exists.
+    if (AudioManager::instance) AudioManager::instance->PlayMusic();
     if (GameManager::instance) ApplyEnvironment(GameManager::GetCurrentLevelData().BackgroundMaterial);
     // Opens the screen straight on the common fade panel.
     CommonStuff* common = CommonStuff::instance;

@@ -2,6 +2,7 @@
 
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/services/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,7 @@ namespace frostova {
 fe::Ref<UIManager> UIManager::instance;
 
 void UIManager::OnClickStart() {
+    if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     if (GameManager::instance) GameManager::instance->OnGameStart();
     if (startButtonRect && startButtonRect->Parent())
         startButtonRect->Parent()->gameObject()->SetActive(false);

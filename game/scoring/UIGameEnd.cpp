@@ -3,6 +3,7 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/services/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ void UIGameEnd::SetupGameEndScreen() {
 }
 
 void UIGameEnd::OnClickNext() {
+    if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     // One trip to the shop: a second tap during the fade would start a second scene switch.
     if (nextBtnTransform)
         if (auto* button = nextBtnTransform->gameObject()->GetComponent<fe::Button>())

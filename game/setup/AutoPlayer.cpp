@@ -1,6 +1,7 @@
 #include "game/setup/AutoPlayer.h"
 
 #include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/SettingsRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@ void AutoPlayer::Awake() {
     context_ = std::make_unique<AutoplayContext>(world, mistakeChance);
     finger_ = std::make_unique<PointerDriver>(world.Service<fe::Input>(), "autoplay");
     // Stage rules go first; start and next move the game on once nothing else is due.
+    AddRule(std::make_unique<SettingsRule>());
     AddRule(std::make_unique<StartNextRule>());
 }
 

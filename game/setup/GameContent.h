@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace frostova {
@@ -15,6 +16,7 @@ public:
     explicit GameContent(fe::World&) {}
 
     std::shared_ptr<LevelDataContainer> masterData;
+    std::filesystem::path assetDir; // sounds and pictures the scenes load
 };
 
 } // namespace frostova

@@ -73,6 +73,7 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     MaterialCheck::Run(*master, materials, masterFile.string());
     RefuseBrokenRules(*master, masterFile.string());
     world.Service<GameContent>().masterData = master;
+    world.Service<GameContent>().assetDir = assets;
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
     ModelPrefabs::Register(world, *master);
     BindRendererSwitches(world);

@@ -1,6 +1,7 @@
 #include "game/shop/ShopManager.h"
 
 #include "game/core/CommonStuff.h"
+#include "game/services/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@ namespace frostova {
 fe::Ref<ShopManager> ShopManager::instance;
 
 void ShopManager::Start() {
+    if (AudioManager::instance) AudioManager::instance->PlayMusic();
     CommonStuff* common = CommonStuff::instance;
     if (!common) return;
     common->FadeOut();
@@ -18,6 +20,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::OnClickStart() {
+    if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     CommonStuff* common = CommonStuff::instance;
     if (!common || !thumbnailHolder) return;
     // One trip per order: a second tap during the flight would start a second scene switch.

@@ -31,6 +31,7 @@ CommonStuffPart::Built CommonStuffPart::Build(fe::World& world, fe::RectTransfor
     gallery->gameObject()->AddComponent<fe::Button>();
     gallery->gameObject()->AddComponent<UIAnimation>();
     built.topHolder = topHolder->gameObject();
+    built.topHolderRect = topHolder;
     built.galleryButton = gallery->gameObject();
 
     // The fade panel lets the pointer through: alpha 0 must not block the scene below.

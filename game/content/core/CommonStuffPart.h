@@ -19,6 +19,7 @@ public:
     struct Built {
         CommonStuff* common = nullptr;
         fe::GameObject* topHolder = nullptr;
+        fe::RectTransform* topHolderRect = nullptr;
         fe::GameObject* galleryButton = nullptr;
         fe::CanvasGroup* fade = nullptr;
         fe::RectTransform* thumbnailHolder = nullptr;

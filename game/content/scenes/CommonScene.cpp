@@ -1,8 +1,11 @@
 #include "game/content/scenes/CommonScene.h"
 
 #include "game/content/core/CommonStuffPart.h"
+#include "game/content/services/AudioManagerPart.h"
+#include "game/content/services/SettingsManagerPart.h"
 #include "game/core/Utility.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiBuild.h"
@@ -18,9 +21,11 @@ constexpr int kCommonCanvasOrder = 100;
 
 void CommonScene::Build(fe::World& world) {
     fe::RectTransform* canvas = fe::ui::Canvas(world, "CommonCanvas", kCommonCanvasOrder);
-    CommonStuffPart::Build(world, *canvas);
+    CommonStuffPart::Built common = CommonStuffPart::Build(world, *canvas);
     world.CreateObject("Utility")->AddComponent<Utility>();
     world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    AudioManagerPart::Build(world, world.Service<GameContent>().assetDir / "audio");
+    SettingsManagerPart::Build(world, *common.topHolderRect);
     // links: none; the services find each other through their instances.
 }
 

@@ -3,6 +3,7 @@
 // device (the test decides when samples are mixed) and the clips from assets/audio, and the settings
 // drop-down with its panel, options and the two toggle icons.
 
+#include "game/content/services/AudioManagerPart.h"
 #include "game/services/AudioClipFiles.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SettingsManager.h"
@@ -36,24 +37,10 @@ struct AudioRig {
     fe::AudioSource* gameplay = nullptr;
 };
 
-// The common scene's audio object as the content lays it out: the music loops, the others do not.
+// The common scene's audio object, built by its part: the music loops, the others do not.
 inline AudioRig BuildAudio(fe::World& world, const std::filesystem::path& clips = kAudioFolder) {
-    fe::World::BuildBatch batch(world);
-    AudioRig rig;
-    fe::GameObject* root = world.CreateObject("AudioManager");
-    auto source = [&](const char* name) {
-        return world.CreateObject(name, root->transform())->AddComponent<fe::AudioSource>();
-    };
-    rig.music = source("MusicSource");
-    rig.music->SetLoop(true);
-    rig.ui = source("UISource");
-    rig.gameplay = source("GameplaySource");
-    rig.manager = root->AddComponent<AudioManager>();
-    rig.manager->musicSource = rig.music;
-    rig.manager->uiSource = rig.ui;
-    rig.manager->gameplaySource = rig.gameplay;
-    AudioClipFiles::LoadInto(*rig.manager, clips);
-    return rig;
+    AudioManagerPart::Built built = AudioManagerPart::Build(world, clips);
+    return {built.manager, built.music, built.ui, built.gameplay};
 }
 
 // Routes the world's audio to a loopback device; the mixer is owned by the world's audio device.
