@@ -63,6 +63,7 @@ inline constexpr glm::vec3 DisplayTier{1.0f, 0.72f, 0.80f};
 
 inline constexpr glm::vec4 Fade{1.0f, 0.9f, 0.93f, 1.0f};
 inline constexpr glm::vec4 ButtonLabelShadow{0.88f, 0.32f, 0.5f, 0.9f};
+inline constexpr glm::vec4 Ink{0.42f, 0.25f, 0.38f, 1.0f}; // text on light panels
 // A toggle that is off: its icon dimmed to a muted lilac-grey that still reads on the pastel bar.
 inline constexpr glm::vec4 ToggleOff{0.62f, 0.58f, 0.68f, 0.85f};
 

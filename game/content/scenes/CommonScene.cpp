@@ -1,6 +1,7 @@
 #include "game/content/scenes/CommonScene.h"
 
 #include "game/content/core/CommonStuffPart.h"
+#include "game/content/core/SaveProblemNoticePart.h"
 #include "game/content/services/AudioManagerPart.h"
 #include "game/content/services/SettingsManagerPart.h"
 #include "game/core/Utility.h"
@@ -26,6 +27,7 @@ void CommonScene::Build(fe::World& world) {
     world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AudioManagerPart::Build(world, world.Service<GameContent>().assetDir / "audio");
     SettingsManagerPart::Build(world, *common.topHolderRect);
+    SaveProblemNoticePart::Build(world, *canvas);
     // links: none; the services find each other through their instances.
 }
 
