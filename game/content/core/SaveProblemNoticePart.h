@@ -1,5 +1,5 @@
 #pragma once
-// Builds the banner that tells the player progress cannot be saved: a rounded panel near the bottom
+// Builds the banner that tells the player progress cannot be saved: a rounded panel under the top bar
 // of the common canvas, over everything, that never takes the pointer.
 
 #include "engine/core/World.h"
