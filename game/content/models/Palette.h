@@ -66,5 +66,7 @@ inline constexpr glm::vec4 ButtonLabelShadow{0.88f, 0.32f, 0.5f, 0.9f};
 inline constexpr glm::vec4 Ink{0.42f, 0.25f, 0.38f, 1.0f}; // text on light panels
 // A toggle that is off: its icon dimmed to a muted lilac-grey that still reads on the pastel bar.
 inline constexpr glm::vec4 ToggleOff{0.62f, 0.58f, 0.68f, 0.85f};
+// The popularity arrow before the last order's result tints it.
+inline constexpr glm::vec4 ArrowIdle{0.80f, 0.74f, 0.98f, 1.0f};
 
 } // namespace frostova::Palette

@@ -2,6 +2,8 @@
 
 #include "game/content/core/CommonStuffPart.h"
 #include "game/content/core/SaveProblemNoticePart.h"
+#include "game/content/gallery/PhotoGalleryManagerPart.h"
+#include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
 #include "game/content/services/SettingsManagerPart.h"
 #include "game/core/Utility.h"
@@ -28,6 +30,8 @@ void CommonScene::Build(fe::World& world) {
     AudioManagerPart::Build(world, world.Service<GameContent>().assetDir / "audio");
     SettingsManagerPart::Build(world, *common.topHolderRect);
     SaveProblemNoticePart::Build(world, *canvas);
+    CurrencyManagerPart::Build(world);
+    PhotoGalleryManagerPart::Build(world);
     // links: none; the services find each other through their instances.
 }
 

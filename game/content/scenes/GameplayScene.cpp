@@ -3,6 +3,7 @@
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
 #include "game/content/models/sets/GameplaySet.h"
+#include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
@@ -23,6 +24,8 @@ void GameplayScene::Build(fe::World& world) {
     GameplaySet::Built set = GameplaySet::Build(world);
     auto* level = world.CreateObject("Environment")->AddComponent<LevelManager>();
     auto* flow = world.CreateObject("GameFlowManager")->AddComponent<GameFlowManager>();
+    // First after the hub: the stars are scored before anyone reads them at the end of photo mode.
+    AccuracyManagerPart::Build(world);
 
     fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
     // The reference panel takes the order thumbnail out of the common scene's holder.

@@ -1,6 +1,7 @@
 #include "game/content/scenes/ShopScene.h"
 
 #include "game/content/models/sets/ShopSet.h"
+#include "game/content/scoring/FollowerManagerPart.h"
 #include "game/content/shop/ShopManagerPart.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
@@ -18,6 +19,7 @@ void ShopScene::Build(fe::World& world) {
     ShopSet::Build(world);
     fe::RectTransform* canvas = fe::ui::Canvas(world, "ShopCanvas");
     ShopManagerPart::Build(world, *canvas);
+    FollowerManagerPart::Build(world, *canvas);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;

@@ -1,0 +1,15 @@
+#include "game/content/gallery/PhotoGalleryManagerPart.h"
+
+#include "game/gallery/PhotoGalleryManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace frostova {
+
+PhotoGalleryManagerPart::Built PhotoGalleryManagerPart::Build(fe::World& world) {
+    Built built{world.CreateObject("PhotoGalleryManager")->AddComponent<PhotoGalleryManager>()};
+    built.manager->shareLink = shareLink;
+    return built;
+}
+
+} // namespace frostova

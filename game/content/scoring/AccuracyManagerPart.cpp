@@ -1,0 +1,13 @@
+#include "game/content/scoring/AccuracyManagerPart.h"
+
+#include "game/scoring/AccuracyManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace frostova {
+
+AccuracyManagerPart::Built AccuracyManagerPart::Build(fe::World& world) {
+    return {world.CreateObject("AccuracyManager")->AddComponent<AccuracyManager>()};
+}
+
+} // namespace frostova

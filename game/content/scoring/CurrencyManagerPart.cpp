@@ -1,0 +1,13 @@
+#include "game/content/scoring/CurrencyManagerPart.h"
+
+#include "game/scoring/CurrencyManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace frostova {
+
+CurrencyManagerPart::Built CurrencyManagerPart::Build(fe::World& world) {
+    return {world.CreateObject("CurrencyManager")->AddComponent<CurrencyManager>()};
+}
+
+} // namespace frostova
