@@ -50,15 +50,16 @@ TEST(PhotoStickerUI, BoundedDragTable) {
         std::vector<glm::vec2> steps;
         glm::vec2 end; // the centre after the drag
     };
+    // The first move, past the drag threshold, begins the drag: the next move is measured from there.
     const std::vector<Case> cases{
-        {"inside", {200, 200}, {540, 960}, {{30, 0}, {30, 40}}, {600, 1000}},
+        {"inside", {200, 200}, {540, 960}, {{30, 0}, {30, 40}}, {570, 1000}},
         {"would leave on the left: that move is skipped",
          {200, 200},
          {150, 960},
          {{20, 0}, {-80, 0}},
-         {170, 960}},
+         {150, 960}},
         // Measured from the new finger position: coming back moves it at once, no jump.
-        {"back from outside", {200, 200}, {150, 960}, {{20, 0}, {-80, 0}, {30, 0}}, {200, 960}},
+        {"back from outside", {200, 200}, {150, 960}, {{20, 0}, {-80, 0}, {30, 0}}, {180, 960}},
         {"larger than the screen never moves", {1200, 400}, {540, 960}, {{40, 0}, {-40, 20}}, {540, 960}},
     };
     for (const Case& c : cases) {
