@@ -1,7 +1,6 @@
 #include "game/services/AnalyticsManager.h"
 
 #include "game/services/EventKeyData.h"
-#include "game/services/TrackingAnswerRelays.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,27 @@ namespace frostova {
 namespace {
 
 constexpr const char* kButtonClick = "button_click";
+
+// The port answers a frame later and keeps its listener until then; the manager may be gone by then.
+class TrackingAnswerRelay final : public fe::GameAnalyticsAttListener {
+public:
+    explicit TrackingAnswerRelay(fe::Ref<AnalyticsManager> manager) : manager_(std::move(manager)) {}
+    void GameAnalyticsATTListenerNotDetermined() override {
+        if (manager_) manager_->GameAnalyticsATTListenerNotDetermined();
+    }
+    void GameAnalyticsATTListenerRestricted() override {
+        if (manager_) manager_->GameAnalyticsATTListenerRestricted();
+    }
+    void GameAnalyticsATTListenerDenied() override {
+        if (manager_) manager_->GameAnalyticsATTListenerDenied();
+    }
+    void GameAnalyticsATTListenerAuthorized() override {
+        if (manager_) manager_->GameAnalyticsATTListenerAuthorized();
+    }
+
+private:
+    fe::Ref<AnalyticsManager> manager_;
+};
 
 std::optional<fe::GaProgressionStatus> ProgressionStatusOf(LevelStatus status) {
     switch (status) {
@@ -121,8 +141,7 @@ void AnalyticsManager::InitializeGameAnalytics() {
         return;
     }
     // The relay lives until the world closes; by then no port can answer any more.
-    auto& relays = gameObject()->OwnerWorld().Service<TrackingAnswerRelays>();
-    gameAnalytics.RequestTrackingAuthorization(relays.RelayTo(this));
+    gameAnalytics.RequestTrackingAuthorization(std::make_shared<TrackingAnswerRelay>(this));
 }
 
 void AnalyticsManager::GameAnalyticsATTListenerNotDetermined() {

@@ -2,6 +2,7 @@
 // The calls the game makes on GameAnalytics: initialise, the tracking-authorisation request (phones
 // that ask the player; answered to a listener on the main thread), progression and design events.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,8 @@ public:
     virtual ~GameAnalyticsPort() = default;
     // True on platforms where tracking needs the player's permission first (iOS); false on desktop.
     virtual bool NeedsTrackingAuthorization() const = 0;
-    // The listener must outlive the answer, or the caller must ignore answers after its death.
-    virtual void RequestTrackingAuthorization(GameAnalyticsAttListener& listener) = 0;
+    // The port keeps the listener until it has answered, so it may outlive whoever asked.
+    virtual void RequestTrackingAuthorization(std::shared_ptr<GameAnalyticsAttListener> listener) = 0;
     virtual void Initialize() = 0;
     virtual void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01) = 0;
     virtual void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01,

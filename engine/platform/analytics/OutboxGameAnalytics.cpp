@@ -10,9 +10,9 @@ OutboxGameAnalytics::OutboxGameAnalytics(std::shared_ptr<AnalyticsOutbox> outbox
                                          MainThreadDispatcher& dispatcher)
     : outbox_(std::move(outbox)), dispatcher_(dispatcher) {}
 
-void OutboxGameAnalytics::RequestTrackingAuthorization(GameAnalyticsAttListener& listener) {
+void OutboxGameAnalytics::RequestTrackingAuthorization(std::shared_ptr<GameAnalyticsAttListener> listener) {
     outbox_->Append(kService, "RequestTrackingAuthorization");
-    dispatcher_.Post([&listener] { listener.GameAnalyticsATTListenerRestricted(); });
+    dispatcher_.Post([listener = std::move(listener)] { listener->GameAnalyticsATTListenerRestricted(); });
 }
 
 void OutboxGameAnalytics::Initialize() {

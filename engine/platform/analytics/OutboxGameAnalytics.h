@@ -15,7 +15,7 @@ public:
 
     bool NeedsTrackingAuthorization() const override { return false; }
     // Answered "restricted" on the next frame: a desktop has no tracking permission to grant.
-    void RequestTrackingAuthorization(GameAnalyticsAttListener& listener) override;
+    void RequestTrackingAuthorization(std::shared_ptr<GameAnalyticsAttListener> listener) override;
     void Initialize() override;
     void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01) override;
     void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01,

@@ -6,9 +6,10 @@
 
 namespace fe {
 
-void RecordingGameAnalytics::RequestTrackingAuthorization(GameAnalyticsAttListener& listener) {
+void RecordingGameAnalytics::RequestTrackingAuthorization(
+    std::shared_ptr<GameAnalyticsAttListener> listener) {
     ++trackingRequests;
-    listener_ = &listener;
+    listener_ = std::move(listener);
 }
 
 void RecordingGameAnalytics::NewProgressionEvent(GaProgressionStatus status,
@@ -27,7 +28,7 @@ void RecordingGameAnalytics::NewDesignEvent(const std::string& eventId) {
 
 bool RecordingGameAnalytics::AnswerTracking(TrackingAnswer answer) {
     if (!listener_) return false;
-    GameAnalyticsAttListener* listener = std::exchange(listener_, nullptr);
+    std::shared_ptr<GameAnalyticsAttListener> listener = std::exchange(listener_, nullptr);
     switch (answer) {
     case TrackingAnswer::NotDetermined:
         listener->GameAnalyticsATTListenerNotDetermined();

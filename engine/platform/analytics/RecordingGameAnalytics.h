@@ -24,7 +24,7 @@ public:
     };
 
     bool NeedsTrackingAuthorization() const override { return needsTrackingAuthorization; }
-    void RequestTrackingAuthorization(GameAnalyticsAttListener& listener) override;
+    void RequestTrackingAuthorization(std::shared_ptr<GameAnalyticsAttListener> listener) override;
     void Initialize() override { ++initializeCalls; }
     void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01) override;
     void NewProgressionEvent(GaProgressionStatus status, const std::string& progression01,
@@ -41,7 +41,7 @@ public:
     std::vector<Design> designs;
 
 private:
-    GameAnalyticsAttListener* listener_ = nullptr;
+    std::shared_ptr<GameAnalyticsAttListener> listener_;
 };
 
 } // namespace fe

@@ -106,11 +106,11 @@ TEST(AnalyticsOutbox, DesktopTrackingRequestIsAnsweredOnALaterFrame) {
     World world;
     auto& analytics = world.Service<AnalyticsServices>();
     analytics.UseOutbox(dir.path);
-    Listener listener;
+    auto listener = std::make_shared<Listener>();
     analytics.GameAnalytics().RequestTrackingAuthorization(listener);
-    EXPECT_TRUE(listener.answers.empty());
+    EXPECT_TRUE(listener->answers.empty());
     world.Step(0.02f);
-    EXPECT_EQ(listener.answers, std::vector<std::string>{"Restricted"});
+    EXPECT_EQ(listener->answers, std::vector<std::string>{"Restricted"});
 }
 
 TEST(AnalyticsFakes, RecordCallsAndAnswerWhenTheTestSays) {
@@ -131,10 +131,10 @@ TEST(AnalyticsFakes, RecordCallsAndAnswerWhenTheTestSays) {
     EXPECT_EQ(DependencyStatusName(statuses[0]), "UnavailableOther");
 
     ga.needsTrackingAuthorization = true;
-    Listener listener;
+    auto listener = std::make_shared<Listener>();
     analytics.GameAnalytics().RequestTrackingAuthorization(listener);
     EXPECT_TRUE(ga.AnswerTracking(RecordingGameAnalytics::TrackingAnswer::Denied));
-    EXPECT_EQ(listener.answers, std::vector<std::string>{"Denied"});
+    EXPECT_EQ(listener->answers, std::vector<std::string>{"Denied"});
 
     analytics.GameAnalytics().NewDesignEvent("button_click:");
     analytics.Firebase().LogEvent("button_click", {{"data", "gallery"}});

@@ -49,9 +49,9 @@ struct TimedFacebook : fe::RecordingFacebookSdk {
 };
 struct TimedGameAnalytics : fe::RecordingGameAnalytics {
     Timeline* timeline = nullptr;
-    void RequestTrackingAuthorization(fe::GameAnalyticsAttListener& listener) override {
+    void RequestTrackingAuthorization(std::shared_ptr<fe::GameAnalyticsAttListener> listener) override {
         timeline->calls.push_back("GameAnalytics tracking request");
-        RecordingGameAnalytics::RequestTrackingAuthorization(listener);
+        RecordingGameAnalytics::RequestTrackingAuthorization(std::move(listener));
     }
     void Initialize() override {
         timeline->calls.push_back("GameAnalytics initialize");
