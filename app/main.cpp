@@ -4,6 +4,7 @@
 #include "app/AssetFolder.h"
 #include "app/DemoScene.h"
 #include "app/UiDemoScene.h"
+#include "game/content/rendering/PourScene.h"
 #include "game/setup/GameSetup.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 std::function<void(fe::World&)> FirstScreen(const frostova::AppOptions& options) {
     if (options.demo == "cake") return frostova::BuildDemoScene;
     if (options.demo == "ui") return frostova::BuildUiDemoScene;
+    if (options.demo == "pour")
+        return [](fe::World& world) { frostova::PourScene::Build(world, frostova::AssetFolder::Find()); };
     return [scene = options.scene, autoplay = options.autoplay](fe::World& world) {
         frostova::SetupGame(world, frostova::GameOptions{.scene = scene,
                                                          .assetDir = frostova::AssetFolder::Find(),
