@@ -1,7 +1,7 @@
 #pragma once
-// One mould being poured into, on the gameplay table: the scene behind `--demo pour`, the metaball
-// benchmark and the pour's render checks. Registers the renderer's features and switches them as a
-// pour does (metaballs and the depth texture on, post-processing on as during a level).
+// One mould being poured into, on the gameplay table: the scene behind `--demo pour` and the metaball
+// benchmark. Registers the renderer's features and switches them as a pour does (metaballs and the
+// depth texture on, post-processing on as during a level).
 
 #include "game/content/rendering/PourBlobs.h"
 #include "game/content/rendering/RendererAssets.h"

@@ -20,7 +20,7 @@ public:
         PostProcessFeature* postProcess = nullptr;
     };
 
-    // Three blur passes (blits at 1.5 and 1.5 texels, the composite's taps 2.5 apart), chosen by eye
+    // Three blur passes (two blits at 1.5 texels, then the composite at "_offset" 2.5), chosen by eye
     // on the pour: with fewer, the straight cut where cream sinks into the surface below stays a
     // hard, stepped seam; with three it meets the surface in a round bead, and a fourth only
     // softened the highlight, for one more blit over the pour.
