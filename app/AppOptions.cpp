@@ -33,8 +33,8 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         cli.add_option("--scene", o.scene, "Scene to open first: common (then the shop), shop or gameplay")
             ->check(CLI::IsMember({"common", "shop", "gameplay"}))
             ->capture_default_str();
-    cli.add_option("--demo", o.demo, "Show a demo screen instead of the game: cake or ui")
-        ->check(CLI::IsMember({"cake", "ui"}))
+    cli.add_option("--demo", o.demo, "Show a demo screen instead of the game: cake, ui or pour")
+        ->check(CLI::IsMember({"cake", "ui", "pour"}))
         ->excludes(sceneOption);
     cli.add_flag("--mute", o.mute, "Play no sound");
     cli.add_flag("--autoplay", o.autoplay, "Tap the start and next buttons by itself, scene after scene")

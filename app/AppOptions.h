@@ -16,7 +16,7 @@ struct AppOptions {
     static constexpr int kUsageError = 64; // a bad command line (sysexits' EX_USAGE)
 
     std::string scene = "common"; // common, shop or gameplay
-    std::string demo;             // empty: the game; "cake" or "ui": a demo screen instead
+    std::string demo;             // empty: the game; "cake", "ui" or "pour": a demo screen instead
     bool mute = false;
     bool autoplay = false;
     float autoplayMistakes = 0.0f; // chance, 0..1, that the autoplay gets a choice wrong

@@ -4,6 +4,7 @@
 #include "app/AssetFolder.h"
 #include "app/DemoScene.h"
 #include "app/UiDemoScene.h"
+#include "game/content/rendering/PourScene.h"
 #include "game/setup/GameSetup.h"
 
 #include <cstdio>
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
     }
     if (options.demo == "ui") {
         app.bootstrap = frostova::BuildUiDemoScene;
+        return app.Run();
+    }
+    if (options.demo == "pour") {
+        app.bootstrap = [](fe::World& world) {
+            frostova::PourScene::Build(world, frostova::AssetFolder::Find());
+        };
         return app.Run();
     }
     // A broken script fails before play starts, with the same one-line message as a failed step.

@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 
 namespace fe {
 
@@ -228,6 +229,25 @@ glm::vec4 ParticleSystem::CurrentColor(const Particle& p) const {
 
 glm::mat4 ParticleSystem::SimulationToWorld() const {
     return main.simulationSpace == SimulationSpace::Local ? transform()->LocalToWorld() : glm::mat4(1.0f);
+}
+
+bool ParticleSystem::WorldBounds(glm::vec3& min, glm::vec3& max) const {
+    if (particles_.empty()) return false;
+    glm::mat4 toWorld = SimulationToWorld();
+    float scale = main.simulationSpace == SimulationSpace::Local ? UniformScaleOf(toWorld) : 1.0f;
+    // A turned square billboard reaches size / sqrt(2) from its centre; a mesh about one unit across
+    // reaches half its diagonal, sqrt(3) / 2.
+    float reach = rendering.mode == ParticleRenderMode::Mesh ? 0.8661f : 0.7072f;
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Particle& p : particles_) {
+        glm::vec3 centre(toWorld * glm::vec4(p.position, 1.0f));
+        float radius = reach * CurrentSize(p) * scale;
+        lo = glm::min(lo, centre - radius);
+        hi = glm::max(hi, centre + radius);
+    }
+    min = lo;
+    max = hi;
+    return true;
 }
 
 const std::vector<std::uint32_t>& ParticleSystem::DrawOrder(const glm::mat4& view) const {

@@ -74,6 +74,8 @@ public:
     void BuildScreenQuads(const glm::mat4& worldToScreen, std::vector<ParticleScreenVertex>& out) const;
     // Simulation space to world: the object's matrix for local space, identity for world space.
     glm::mat4 SimulationToWorld() const;
+    // The world box every live particle's quad or mesh lies in; false (box untouched) with none alive.
+    bool WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
 protected:
     void Awake() override;

@@ -27,8 +27,9 @@ void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color,
     commands_.push_back(command::SetTarget{color, depth});
 }
 
-void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const glm::vec4& color) {
-    commands_.push_back(command::Clear{clearDepth, clearColor, color});
+void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const glm::vec4& color,
+                                      std::optional<PixelRect> rect) {
+    commands_.push_back(command::Clear{clearDepth, clearColor, color, rect});
 }
 
 void CommandBuffer::DrawRenderers(LayerMask mask, QueueRange queues, SortCriteria sort) {
@@ -41,8 +42,8 @@ void CommandBuffer::DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix
 }
 
 void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
-                         std::shared_ptr<Material> material) {
-    commands_.push_back(command::Blit{source, destination, std::move(material)});
+                         std::shared_ptr<Material> material, std::optional<PixelRect> rect) {
+    commands_.push_back(command::Blit{source, destination, std::move(material), rect});
 }
 
 void CommandBuffer::SetGlobalVector(std::string_view name, const glm::vec4& value) {

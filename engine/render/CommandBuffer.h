@@ -1,16 +1,19 @@
 #pragma once
 // A list of rendering commands a pass records and the render context hands to the backend: temporary
 // targets, target changes, clears, drawing the renderers of a layer mask, blits through a material,
-// global shader values and profiling scopes. Backends (GL, recording) execute the same list.
+// global shader values and profiling scopes. Backends (GL, recording) execute the same list. Clears and
+// blits may be confined to a rectangle of the target.
 
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/RenderTargetIdentifier.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +40,7 @@ struct Clear {
     bool depth;
     bool color;
     glm::vec4 value;
+    std::optional<PixelRect> rect; // none: the whole target
 };
 struct DrawRenderers {
     LayerMask mask;
@@ -57,6 +61,7 @@ struct Blit {
     RenderTargetIdentifier source;
     RenderTargetIdentifier destination;
     std::shared_ptr<Material> material; // null: plain copy
+    std::optional<PixelRect> rect;      // none: the whole destination
 };
 struct SetGlobalFloat {
     int id;
@@ -106,16 +111,19 @@ public:
     // With one argument the colour target's own depth is used (the camera's for CameraTarget).
     void SetRenderTarget(const RenderTargetIdentifier& color);
     void SetRenderTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth);
-    void ClearRenderTarget(bool clearDepth, bool clearColor, const glm::vec4& color);
+    void ClearRenderTarget(bool clearDepth, bool clearColor, const glm::vec4& color,
+                           std::optional<PixelRect> rect = std::nullopt);
     void DrawRenderers(LayerMask mask, QueueRange queues = QueueRange::All,
                        SortCriteria sort = SortCriteria::CommonOpaque);
     // Depth-tested without depth writes; by sorting order, then far to near.
     void DrawParticles(LayerMask mask) { commands_.push_back(command::DrawParticles{mask}); }
     void DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix, std::shared_ptr<Material> material,
                   int subMesh = 0);
-    // Full-screen draw of `material` into destination with the source bound as "_MainTex".
+    // Full-screen draw of `material` into destination with the source bound as "_MainTex". With a
+    // rectangle only its pixels are drawn; the shader gets it as "fe_BlitRect" (uv of the destination:
+    // min xy, max zw) so its taps can stay inside (what lies outside was not drawn this frame).
     void Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& destination,
-              std::shared_ptr<Material> material = nullptr);
+              std::shared_ptr<Material> material = nullptr, std::optional<PixelRect> rect = std::nullopt);
     void SetGlobalFloat(int id, float value) { commands_.push_back(command::SetGlobalFloat{id, value}); }
     void SetGlobalFloat(std::string_view name, float value) {
         SetGlobalFloat(Shader::PropertyToID(name), value);

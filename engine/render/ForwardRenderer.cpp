@@ -88,7 +88,8 @@ void ForwardRenderer::RunPasses(RenderBackend& backend, const RenderingData& dat
         ClearFlag clear = pass->Clear();
         if (clear != ClearFlag::None)
             cmd.ClearRenderTarget(clear == ClearFlag::Depth || clear == ClearFlag::All,
-                                  clear == ClearFlag::Color || clear == ClearFlag::All, pass->ClearColor());
+                                  clear == ClearFlag::Color || clear == ClearFlag::All, pass->ClearColor(),
+                                  pass->ClearRect());
         backend.Execute(cmd, data);
         pass->Execute(context, data);
     }

@@ -16,6 +16,10 @@ std::string NameOf(const Material* m) {
     return m ? (m->name.empty() ? m->ShaderProgram()->Name() : m->name) : "copy";
 }
 
+std::string Where(const std::optional<PixelRect>& rect) {
+    return rect ? fmt::format(" in {},{} {}x{}", rect->x, rect->y, rect->width, rect->height) : "";
+}
+
 } // namespace
 
 void RecordingBackend::PollCaptures() {
@@ -58,6 +62,7 @@ void RecordingBackend::Execute(const CommandBuffer& cmd, const RenderingData& da
                     r.color = c.value;
                     r.name = std::string(c.color ? "color" : "") + (c.color && c.depth ? "+" : "") +
                              (c.depth ? "depth" : "");
+                    r.rect = c.rect;
                 } else if constexpr (std::is_same_v<T, command::DrawRenderers>) {
                     r.kind = K::DrawRenderers;
                     for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort))
@@ -79,6 +84,7 @@ void RecordingBackend::Execute(const CommandBuffer& cmd, const RenderingData& da
                     r.source = c.source.Describe();
                     r.target = c.destination.Describe();
                     r.material = NameOf(c.material.get());
+                    r.rect = c.rect;
                 } else if constexpr (std::is_same_v<T, command::SetGlobalFloat>) {
                     r.kind = K::SetGlobalFloat;
                     r.name = Shader::PropertyName(c.id);
@@ -120,7 +126,9 @@ void RecordingBackend::CaptureCamera(const RenderingData& data, CaptureCallback 
 }
 
 void RecordingBackend::EndCamera(const RenderingData&) {
-    commands_.push_back(RecordedCommand{RecordedCommand::Kind::EndCamera});
+    RecordedCommand c{RecordedCommand::Kind::EndCamera};
+    c.drawn = LiveTemporaries();
+    commands_.push_back(c);
     live_.clear(); // temporaries live for one camera
 }
 
@@ -173,8 +181,8 @@ std::vector<std::string> RecordingBackend::Lines() const {
             lines.push_back("SetTarget " + c.target + " depth " + c.source);
             break;
         case K::Clear:
-            lines.push_back(
-                fmt::format("Clear {} ({}, {}, {}, {})", c.name, c.color.r, c.color.g, c.color.b, c.color.a));
+            lines.push_back(fmt::format("Clear {} ({}, {}, {}, {}){}", c.name, c.color.r, c.color.g,
+                                        c.color.b, c.color.a, Where(c.rect)));
             break;
         case K::DrawRenderers:
             lines.push_back(fmt::format("DrawRenderers [{}]", fmt::join(c.drawn, ", ")));
@@ -186,7 +194,7 @@ std::vector<std::string> RecordingBackend::Lines() const {
             lines.push_back("DrawMesh with " + c.material);
             break;
         case K::Blit:
-            lines.push_back("Blit " + c.source + " -> " + c.target + " with " + c.material);
+            lines.push_back("Blit " + c.source + " -> " + c.target + " with " + c.material + Where(c.rect));
             break;
         case K::SetGlobalFloat:
             lines.push_back(fmt::format("SetGlobalFloat {} {}", c.name, c.value));

@@ -6,6 +6,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct RecordedCommand {
     float value = 0.0f;   // a global float; overlay commands; particles drawn
     glm::vec4 color{0.0f};
     RenderTextureDescriptor descriptor;
-    std::vector<std::string> drawn;  // object names, in draw order
+    std::optional<PixelRect> rect;   // a clear or blit confined to a rectangle
+    std::vector<std::string> drawn;  // object names, in draw order; at EndCamera the temporaries left
     std::vector<std::string> blends; // particle systems: "alpha" or "additive", per drawn name
 };
 
@@ -59,7 +61,8 @@ public:
 
     const std::vector<RecordedCommand>& Commands() const { return commands_; }
     std::vector<RecordedCommand> CommandsOf(RecordedCommand::Kind kind) const;
-    // One readable line per command ("Blit tmpBlurRT1 -> CameraTarget with Composite").
+    // One readable line per command ("Blit tmpBlurRT1 -> CameraTarget with Composite", with
+    // " in 10,20 300x700" for a rectangle).
     std::vector<std::string> Lines() const;
     void ClearLog() { commands_.clear(); }
     // Temporaries acquired and not yet released in the current camera.

@@ -15,15 +15,17 @@ void RenderPass::ConfigureTarget(const RenderTargetIdentifier& color, const Rend
     depth_ = depth;
 }
 
-void RenderPass::ConfigureClear(ClearFlag flag, const glm::vec4& color) {
+void RenderPass::ConfigureClear(ClearFlag flag, const glm::vec4& color, std::optional<PixelRect> rect) {
     clear_ = flag;
     clearColor_ = color;
+    clearRect_ = rect;
 }
 
 void RenderPass::ResetTarget() {
     overrideTarget_ = false;
     color_ = depth_ = {};
     clear_ = ClearFlag::None;
+    clearRect_.reset();
 }
 
 } // namespace fe

@@ -6,6 +6,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderingData.h"
 
+#include <optional>
 #include <string>
 
 namespace fe {
@@ -37,7 +38,8 @@ public:
     // camera's target is bound.
     void ConfigureTarget(const RenderTargetIdentifier& color);
     void ConfigureTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth);
-    void ConfigureClear(ClearFlag flag, const glm::vec4& color);
+    // With a rectangle only those pixels of the target are cleared.
+    void ConfigureClear(ClearFlag flag, const glm::vec4& color, std::optional<PixelRect> rect = std::nullopt);
 
     // --- read by the renderer
     bool OverridesTarget() const { return overrideTarget_; }
@@ -45,6 +47,7 @@ public:
     const RenderTargetIdentifier& DepthTarget() const { return depth_; }
     ClearFlag Clear() const { return clear_; }
     const glm::vec4& ClearColor() const { return clearColor_; }
+    const std::optional<PixelRect>& ClearRect() const { return clearRect_; }
     void ResetTarget();
 
 private:
@@ -52,6 +55,7 @@ private:
     RenderTargetIdentifier color_, depth_;
     ClearFlag clear_ = ClearFlag::None;
     glm::vec4 clearColor_{0.0f};
+    std::optional<PixelRect> clearRect_;
 };
 
 } // namespace fe

@@ -1,6 +1,7 @@
 #pragma once
 // A plug-in of the forward renderer: built once (Create, and again whenever its settings change), it
-// queues its passes for every camera while it is active. An inactive feature queues nothing.
+// queues its passes for every camera while it is active. An inactive feature queues nothing. Switching
+// it logs "renderer: feature <name> on" (or "off"), so a run's log shows when each effect ran.
 
 #include "engine/render/RenderingData.h"
 
@@ -16,7 +17,8 @@ public:
 
     std::string name;
     bool IsActive() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
+    // Logs only real changes.
+    void SetActive(bool active);
 
     // Builds (or rebuilds) the feature's passes from its settings.
     virtual void Create() = 0;

@@ -3,6 +3,7 @@
 #include "game/content/models/ModelPrefabs.h"
 #include "game/content/models/creams/CreamMaterials.h"
 #include "game/content/models/sets/EnvironmentMaterials.h"
+#include "game/content/rendering/RendererAssets.h"
 #include "game/content/scenes/CommonScene.h"
 #include "game/content/scenes/GameplayScene.h"
 #include "game/content/scenes/ShopScene.h"
@@ -77,6 +78,7 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
     ModelPrefabs::Register(world, *master);
     BindRendererSwitches(world);
+    RendererAssets::Register(world, assets);
 
     fe::SceneManager& scenes = world.Scenes();
     scenes.Register(BuildIndex::Common, "Common", [&world](fe::Scene&) { CommonScene::Build(world); });

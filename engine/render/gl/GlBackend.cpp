@@ -85,6 +85,11 @@ struct GlBackend::State {
     std::vector<PooledTarget> pool;
     std::map<int, std::shared_ptr<RenderTarget>> live;
     std::set<int> depthCopies;
+    // The depth copy asked for but not made yet: it is made when something samples it, or just before
+    // the camera's depth changes, so a frame whose passes never read it pays nothing.
+    int pendingDepthCopy = -1;
+    Texture* boundColor = nullptr;
+    Texture* boundDepth = nullptr;
     std::map<int, float> globalFloats;
     std::map<int, glm::vec4> globalVectors;
     std::map<int, RenderTargetIdentifier> globalTextures;
@@ -119,6 +124,7 @@ struct GlBackend::State {
             if (p.target == target) p.inUse = false;
     }
     void ReleaseTemporary(int id) {
+        if (id == pendingDepthCopy) pendingDepthCopy = -1;
         if (auto it = live.find(id); it != live.end()) {
             Release(it->second);
             live.erase(it);
@@ -139,6 +145,7 @@ struct GlBackend::State {
         case K::CameraDepth:
             return cameraTarget.get();
         case K::Temporary: {
+            if (id.id == pendingDepthCopy) MakeDepthCopy();
             auto it = live.find(id.id);
             if (it == live.end()) {
                 Log::Error("render target '{}' used but not acquired", Shader::PropertyName(id.id));
@@ -164,6 +171,7 @@ struct GlBackend::State {
     }
     // What a shader samples for an identifier: depth copies give their depth.
     const Texture* SampleOf(const RenderTargetIdentifier& id) {
+        if (id.kind == RenderTargetIdentifier::Kind::Temporary && id.id == pendingDepthCopy) MakeDepthCopy();
         if (id.kind == RenderTargetIdentifier::Kind::CameraDepth ||
             (id.kind == RenderTargetIdentifier::Kind::Temporary && depthCopies.count(id.id)))
             return DepthOf(id);
@@ -171,6 +179,8 @@ struct GlBackend::State {
     }
 
     void Bind(Texture* color, Texture* depth) {
+        boundColor = color;
+        boundDepth = depth;
         GLuint c = color ? TextureId(*color) : 0, d = depth ? TextureId(*depth) : 0;
         glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(c, d));
         Texture* sized = color ? color : depth;
@@ -280,6 +290,8 @@ struct GlBackend::State {
         if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= mesh.SubMeshes().size()) return;
         const SubMesh& sub = mesh.SubMeshes()[subMesh];
         if (sub.indexCount == 0) return;
+        if (material.state.depthWrite && material.state.depthTest != DepthTest::Always)
+            BeforeCameraDepthWrite();
         GlProgram& p = Use(*material.ShaderProgram());
         ApplyState(material.state, false);
         if (&material != currentMaterial) { // consecutive draws of one material share its uniforms
@@ -300,6 +312,9 @@ struct GlBackend::State {
         const Texture* source = SampleOf(c.source);
         Texture* destination = ColorOf(c.destination);
         if (!source || !destination) return;
+        const int w = destination->Width(), h = destination->Height();
+        PixelRect area = c.rect ? c.rect->ClampedTo(w, h) : PixelRect{0, 0, w, h};
+        if (area.Empty()) return;
         std::shared_ptr<RenderTarget> scratch;
         if (source == destination) { // reading and writing one image: read a copy instead
             scratch = Acquire({destination->Width(), destination->Height(), destination->Format(), 0,
@@ -314,8 +329,15 @@ struct GlBackend::State {
         SetMaterialUniforms(p, material, Shader::PropertyToID("_MainTex"), source);
         currentMaterial = nullptr;
         glUniformMatrix4fv(p.engine.model, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+        // The shared vertex stage draws just the rectangle; the scissor holds shaders with their own.
+        glm::vec2 size(static_cast<float>(w), static_cast<float>(h));
+        glUniform4f(p.engine.blitRect, static_cast<float>(area.x) / size.x,
+                    static_cast<float>(area.y) / size.y, static_cast<float>(area.x + area.width) / size.x,
+                    static_cast<float>(area.y + area.height) / size.y);
+        Scissor(c.rect ? &area : nullptr);
         glBindVertexArray(UploadMesh(*quad).vao);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        Scissor(nullptr);
         ++drawCalls;
         if (scratch) Release(scratch);
     }
@@ -348,9 +370,25 @@ struct GlBackend::State {
         captures.push_back(std::move(pending));
     }
 
-    void CopyDepth(int id) {
+    static void Scissor(const PixelRect* area) {
+        if (!area) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->width, area->height);
+    }
+
+    void BeforeCameraDepthWrite() {
+        if (pendingDepthCopy >= 0 && boundDepth && boundDepth == cameraTarget->DepthTexture().get())
+            MakeDepthCopy();
+    }
+
+    // Copies the camera's depth into the pending temporary, leaving the bound target as it was.
+    void MakeDepthCopy() {
+        int id = pendingDepthCopy;
+        pendingDepthCopy = -1;
         auto desc = data->cameraTargetDescriptor;
-        ReleaseTemporary(id);
         live[id] = Acquire(desc);
         depthCopies.insert(id);
         GLuint camera =
@@ -358,13 +396,22 @@ struct GlBackend::State {
         GLuint copy = Framebuffer(TextureId(*live[id]->ColorTexture()), TextureId(*live[id]->DepthTexture()));
         glBindFramebuffer(GL_READ_FRAMEBUFFER, camera);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+        GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST); // it would cut the copy
         glBlitFramebuffer(0, 0, desc.width, desc.height, 0, 0, desc.width, desc.height, GL_DEPTH_BUFFER_BIT,
                           GL_NEAREST);
-        Bind(cameraTarget->ColorTexture().get(), cameraTarget->DepthTexture().get());
+        Bind(boundColor, boundDepth);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
     }
 
     void Clear(const command::Clear& c) {
-        glDisable(GL_SCISSOR_TEST);
+        if (c.depth) BeforeCameraDepthWrite();
+        PixelRect area;
+        if (c.rect) {
+            area = c.rect->ClampedTo(targetSize.x, targetSize.y);
+            if (area.Empty()) return;
+        }
+        Scissor(c.rect ? &area : nullptr);
         GLbitfield mask = 0;
         if (c.color) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -377,6 +424,7 @@ struct GlBackend::State {
             mask |= GL_DEPTH_BUFFER_BIT;
         }
         if (mask) glClear(mask);
+        Scissor(nullptr);
     }
 };
 
@@ -521,7 +569,8 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
                     s.globalTextures[c.id] = c.texture;
                     s.currentMaterial = nullptr;
                 } else if constexpr (std::is_same_v<T, command::CopyDepth>) {
-                    s.CopyDepth(c.id);
+                    s.ReleaseTemporary(c.id);
+                    s.pendingDepthCopy = c.id;
                 } else if constexpr (std::is_same_v<T, command::BeginSample>) {
                     if (epoxy_has_gl_extension("GL_KHR_debug"))
                         glPushDebugGroup(GL_DEBUG_SOURCE_APPLICATION, 0, -1, c.name.c_str());
@@ -543,7 +592,7 @@ void GlBackend::EndCamera(const RenderingData& data) {
     if (data.antialiasing) {
         auto desc = data.cameraTargetDescriptor;
         smoothed = s.Acquire({desc.width, desc.height, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
-        s.Blit(command::Blit{RenderTargetIdentifier::CameraTarget(), smoothed, s.fxaaMaterial});
+        s.Blit(command::Blit{RenderTargetIdentifier::CameraTarget(), smoothed, s.fxaaMaterial, std::nullopt});
     }
     const Texture& color = smoothed ? *smoothed->ColorTexture() : *s.cameraTarget->ColorTexture();
     for (auto& done : s.cameraCaptures)
@@ -568,6 +617,7 @@ void GlBackend::EndCamera(const RenderingData& data) {
         s.Release(target);
     s.live.clear();
     s.depthCopies.clear();
+    s.pendingDepthCopy = -1; // never read: never made
     // Temporaries die with the camera; so do the global names that pointed at them.
     std::erase_if(s.globalTextures, [](const auto& entry) {
         return entry.second.kind == RenderTargetIdentifier::Kind::Temporary;
@@ -604,6 +654,10 @@ int GlBackend::DrawCalls() const {
 
 int GlBackend::ProgramSwitches() const {
     return state_->lastSwitches;
+}
+
+std::size_t GlBackend::PooledTargets() const {
+    return state_->pool.size();
 }
 
 } // namespace fe::gl

@@ -2,7 +2,8 @@
 // The OpenGL 3.3 core backend: executes command buffers for real. Each camera draws into an
 // off-screen colour + depth target (so passes can read the camera image), which is copied to the
 // screen or the camera's target texture at the end; captures read back through pixel-buffer objects
-// so the frame never waits for the GPU. Needs a current GL context (SdlWindow makes one).
+// so the frame never waits for the GPU. The depth-texture copy is made only once something reads it.
+// Needs a current GL context (SdlWindow makes one).
 
 #include "engine/render/RenderBackend.h"
 
@@ -31,6 +32,8 @@ public:
     // Draw calls and program switches of the last frame (benchmarks, batching checks).
     int DrawCalls() const;
     int ProgramSwitches() const;
+    // Temporary targets kept for reuse, in use or not (a frame that leaks them makes this grow).
+    std::size_t PooledTargets() const;
 
 private:
     struct State;

@@ -109,6 +109,7 @@ void Reflect(GlProgram& p) {
     e.time = loc("fe_Time");
     e.screenParams = loc("fe_ScreenParams");
     e.flipV = loc("fe_FlipV");
+    e.blitRect = loc("fe_BlitRect");
 
     GLint count = 0;
     glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);

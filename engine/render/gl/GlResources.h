@@ -51,7 +51,7 @@ struct MaterialUniform {
 struct EngineUniforms {
     GLint model = -1, normalMatrix = -1, view = -1, projection = -1, viewProjection = -1, cameraPosition = -1,
           lightDirection = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1,
-          screenParams = -1, flipV = -1;
+          screenParams = -1, flipV = -1, blitRect = -1;
 };
 
 struct GlProgram : GlResourceBase {

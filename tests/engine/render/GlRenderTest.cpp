@@ -15,6 +15,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlBackend.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 using namespace fe;
@@ -253,6 +254,88 @@ TEST_F(GlFixture, DepthTextureOptionGivesPassesTheSceneDepth) {
     EXPECT_GE(Pixel(px, 2, 2).r, 254);                // nothing drawn: the far plane
     EXPECT_NEAR(Pixel(px, kW / 2, kH / 2).r, 240, 3); // the box face at 9.5 units
     EXPECT_GT(Pixel(px, kW / 2, kH / 2).r, 0);
+}
+
+// After the opaques, draws a nearer box over the middle, writing depth.
+class NearBox : public RendererFeature, public RenderPass {
+public:
+    std::shared_ptr<Material> material;
+    void Create() override {}
+    void AddRenderPasses(ForwardRenderer& r, const RenderingData&) override { r.EnqueuePass(this); }
+    void Execute(RenderContext& context, const RenderingData&) override {
+        CommandBuffer cmd;
+        cmd.DrawMesh(MeshFactory::Box({1, 1, 1}), glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 4)),
+                     material);
+        context.ExecuteCommandBuffer(cmd);
+    }
+};
+
+TEST_F(GlFixture, TheDepthTextureHoldsTheDepthAfterOpaquesAndIsCopiedOnlyWhenRead) {
+    auto* gl = static_cast<gl::GlBackend*>(system->Backend());
+    Add(MeshFactory::Box({1, 1, 1}), Flat({1, 1, 1, 1}), {0, 0, 0});
+    camera->nearClipPlane = 1.0f;
+    camera->farClipPlane = 20.0f;
+    Render();
+    std::size_t pooled = gl->PooledTargets();
+    system->pipeline.supportsCameraDepthTexture = true;
+    Render();
+    EXPECT_EQ(gl->PooledTargets(), pooled) << "nobody read it: no copy was made";
+
+    auto nearBox = std::make_shared<NearBox>();
+    nearBox->material = Flat({1, 0, 0, 1});
+    system->Pipeline().AddFeature(nearBox);
+    auto view = std::make_shared<DepthView>();
+    view->view = std::make_shared<Material>(
+        Shader::FromSource(
+            "depthview",
+            "uniform sampler2D _CameraDepthTexture;\n" +
+                BlitShader("fe_FragColor = vec4(vec3(texture(_CameraDepthTexture, vUV).r), 1.0);")),
+        "depthview");
+    system->Pipeline().AddFeature(view);
+    auto px = Render();
+    // The box drawn after the opaques, nearer, is not in it: the opaque face at 9.5 units is.
+    EXPECT_NEAR(Pixel(px, kW / 2, kH / 2).r, 240, 3);
+}
+
+// Fills a temporary red, a rectangle of it green, and copies a larger rectangle of it to the screen.
+class ConfinedCopy : public RendererFeature, public RenderPass {
+public:
+    std::shared_ptr<Material> material; // null: the plain copy
+    void Create() override { renderPassEvent = RenderPassEvent::AfterRendering; }
+    void AddRenderPasses(ForwardRenderer& r, const RenderingData&) override { r.EnqueuePass(this); }
+    void Execute(RenderContext& context, const RenderingData&) override {
+        CommandBuffer cmd;
+        int tmp = Shader::PropertyToID("_Confined");
+        cmd.GetTemporaryRT(tmp, -1, -1);
+        cmd.SetRenderTarget(tmp);
+        cmd.ClearRenderTarget(false, true, {1, 0, 0, 1});
+        cmd.ClearRenderTarget(false, true, {0, 1, 0, 1}, PixelRect{20, 30, 10, 20});
+        cmd.Blit(tmp, RenderTargetIdentifier::CameraTarget(), material, PixelRect{10, 20, 30, 40});
+        context.ExecuteCommandBuffer(cmd);
+    }
+};
+
+TEST_F(GlFixture, ClearsAndBlitsConfinedToARectangleTouchOnlyItsPixels) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Material> material;
+    } cases[] = {
+        {"the shared vertex stage", nullptr},
+        {"a vertex stage of its own",
+         std::make_shared<Material>(Shader::FromSource("own", BlitShader("fe_FragColor = src;")), "own")},
+    };
+    auto feature = std::make_shared<ConfinedCopy>();
+    system->Pipeline().AddFeature(feature);
+    for (const Case& c : cases) {
+        feature->material = c.material;
+        auto px = Render();
+        ExpectColor(Pixel(px, 25, 40), {0, 1, 0}); // both rectangles
+        ExpectColor(Pixel(px, 12, 22), {1, 0, 0}); // the blit's, not the clear's
+        ExpectColor(Pixel(px, 38, 58), {1, 0, 0});
+        for (auto [x, y] : {std::pair{9, 40}, std::pair{40, 40}, std::pair{25, 19}, std::pair{25, 60}})
+            ExpectColor(Pixel(px, x, y), {0.2f, 0.4f, 0.6f}); // outside the blit: the scene
+        if (HasFailure()) ADD_FAILURE() << "with " << c.name;
+    }
 }
 
 TEST_F(GlFixture, CameraWithATargetTextureRendersAndCapturesAtThatSize) {

@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBufferPool.h"
@@ -256,6 +257,24 @@ TEST(Materials, OwnCopyLeavesTheSharedMaterialAlone) {
     target.CopyPropertiesFrom(*a->SharedMaterial());
     EXPECT_EQ(target.Color(), glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(target.ShaderProgram(), shared->ShaderProgram());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PipelineFixture, SwitchingAFeatureLogsOnlyRealChanges) {
+    auto feature = std::make_shared<MarkerFeature>();
+    feature->name = "Marker";
+    system->Pipeline().AddFeature(feature);
+    LogCapture log;
+    for (bool on : {false, false, true, true, false})
+        feature->SetActive(on);
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        lines.push_back(line.text);
+    EXPECT_THAT(lines, ElementsAre("renderer: feature Marker off", "renderer: feature Marker on",
+                                   "renderer: feature Marker off"));
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 #include "game/core/LevelDataFile.h"
 #include "game/core/LevelManager.h"
 #include "game/decorating/CakeEntity.h"
+#include "game/rendering/MetaballLayer.h"
+#include "game/rendering/PostProcessFeature.h"
+#include "game/rendering/RenderScreenSpaceMetaballs.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/setup/BuildIndex.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
@@ -209,25 +213,44 @@ TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
     EXPECT_THROW(SetupGame(world, {"lobby", {}}), std::invalid_argument);
 }
 
-struct IdleFeature : fe::RendererFeature {
-    void Create() override {}
-    void AddRenderPasses(fe::ForwardRenderer&, const fe::RenderingData&) override {}
-};
-
-TEST_F(GameFixture, CommonSceneSwitchesReachThePipeline) {
-    auto& renderer = world.Service<fe::RenderSystem>().Pipeline();
-    for (int i = 0; i < 2; ++i)
-        renderer.AddFeature(std::make_shared<IdleFeature>());
+TEST_F(GameFixture, CommonSceneSwitchesTheRegisteredFeaturesAndTheDepthTexture) {
+    fe::LogCapture log;
     Start("common");
+    auto& render = world.Service<fe::RenderSystem>();
+    fe::ForwardRenderer& pipeline = render.Pipeline();
+    ASSERT_EQ(pipeline.Features().size(), 2u);
+    auto* metaballs = dynamic_cast<RenderScreenSpaceMetaballs*>(pipeline.Feature(0));
+    auto* postProcess = dynamic_cast<PostProcessFeature*>(pipeline.Feature(1));
+    ASSERT_TRUE(metaballs && postProcess) << "entry 0 the metaball cream, entry 1 post-processing";
+    // Only the metaball feature draws the cream's layer; the camera still sees it.
+    int layer = fe::LayerMask::NameToLayer("Metaball");
+    ASSERT_EQ(layer, MetaballLayer::Index);
+    EXPECT_FALSE(pipeline.opaqueLayerMask.Contains(layer));
+    EXPECT_FALSE(pipeline.transparentLayerMask.Contains(layer));
+    EXPECT_TRUE(metaballs->_layerMask.Contains(layer));
+    EXPECT_TRUE(postProcess->settings.LUT) << "the default grade tints the level";
+
     StepFor(0.1f);
     ASSERT_TRUE(CommonStuff::instance);
-    CommonStuff::instance->TogglePostProcessing(false);
-    CommonStuff::instance->ToggleMetaballRendering(false, 0.0f);
-    StepFor(0.1f);
-    EXPECT_FALSE(renderer.Feature(1)->IsActive());
-    EXPECT_FALSE(renderer.Feature(0)->IsActive());
+    EXPECT_FALSE(metaballs->IsActive()) << "the common scene starts with both off";
+    EXPECT_FALSE(postProcess->IsActive());
+    EXPECT_FALSE(render.pipeline.supportsCameraDepthTexture);
+    EXPECT_TRUE(log.Contains("renderer: feature RenderScreenSpaceMetaballs off"));
+    EXPECT_TRUE(log.Contains("renderer: feature PostProcessFeature off"));
+
     CommonStuff::instance->TogglePostProcessing(true);
-    EXPECT_TRUE(renderer.Feature(1)->IsActive());
+    EXPECT_TRUE(postProcess->IsActive());
+    CommonStuff::instance->ToggleMetaballRendering(true, 0.0f);
+    StepFor(0.04f);
+    EXPECT_TRUE(metaballs->IsActive());
+    EXPECT_TRUE(render.pipeline.supportsCameraDepthTexture);
+    EXPECT_EQ(log.Count("renderer: feature RenderScreenSpaceMetaballs on"), 1);
+    CommonStuff::instance->ToggleMetaballRendering(false, 2.0f);
+    StepFor(1.9f);
+    EXPECT_TRUE(metaballs->IsActive());
+    StepFor(0.2f);
+    EXPECT_FALSE(metaballs->IsActive());
+    EXPECT_FALSE(render.pipeline.supportsCameraDepthTexture);
 }
 
 } // namespace
