@@ -40,8 +40,9 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     EXPECT_EQ(std::vector<std::string>(player->ScenesVisited().begin(), player->ScenesVisited().begin() + 4),
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
-    // The settings round on the first shop visit (six taps), then shop start, gameplay start, next.
-    EXPECT_EQ(player->Taps(), 9);
+    // The settings round on the first shop visit (six taps), shop start, the order picture zoomed and
+    // put back once it has landed (two), gameplay start, next.
+    EXPECT_EQ(player->Taps(), 11);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_SFX"), 1) << "left as it was found";
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_HAPTIC"), 1);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
