@@ -10,7 +10,8 @@
 namespace frostova {
 
 void GalleryButton::Start() {
-    if (auto* button = gameObject()->GetComponent<fe::Button>()) button->onClick.Subscribe(this, &GalleryButton::OnClick);
+    if (auto* button = gameObject()->GetComponent<fe::Button>())
+        button->onClick.Subscribe(this, &GalleryButton::OnClick);
 }
 
 void GalleryButton::OnClick() {

@@ -25,9 +25,9 @@ public:
     fe::Ref<fe::Image> m_PhotoImage;
     fe::Ref<fe::Text> m_PhotoTitle;
     fe::Ref<fe::Text> m_PhotoLikes;
-    fe::Ref<fe::Button> m_ShareButton;    // may be absent
-    fe::Ref<fe::Button> m_PhotoButton;    // may be absent
-    fe::Ref<fe::Button> m_DownloadButton; // may be absent
+    fe::Ref<fe::Button> m_ShareButton;               // may be absent
+    fe::Ref<fe::Button> m_PhotoButton;               // may be absent
+    fe::Ref<fe::Button> m_DownloadButton;            // may be absent
     fe::Ref<fe::RectTransform> m_PhotoRectTransform; // the tile's own rectangle, taken on start-up
     PhotoClickHandler OnPhotoClicked;
 

@@ -50,7 +50,8 @@ void UITargetReference::Start() {
 }
 
 void UITargetReference::OnDestroy() {
-    if (GameFlowManager* flow = GameFlowManager::instance) flow->OnTargetReferenceEvent.Unsubscribe(targetReference_);
+    if (GameFlowManager* flow = GameFlowManager::instance)
+        flow->OnTargetReferenceEvent.Unsubscribe(targetReference_);
     if (PhotoGalleryManager* store = PhotoGalleryManager::Instance)
         store->OnPhotoGalleryActive.Unsubscribe(galleryActive_);
 }
@@ -73,7 +74,8 @@ void UITargetReference::SetReference(std::optional<std::string> sprite) {
     if (m_ReferenceBackground) m_ReferenceBackground->gameObject()->SetActive(true);
     if (m_ReferenceCanvasGroup) m_ReferenceCanvasGroup->SetAlpha(1.0f);
     if (m_ReferenceImage)
-        if (auto picture = OrderPicture(gameObject()->OwnerWorld(), *sprite)) m_ReferenceImage->SetSprite(picture);
+        if (auto picture = OrderPicture(gameObject()->OwnerWorld(), *sprite))
+            m_ReferenceImage->SetSprite(picture);
     if (m_Background) m_Background->SetAlpha(0.0f); // at once
 }
 
@@ -155,7 +157,8 @@ void UITargetReference::ZoomIn() {
     if (m_Background) fe::TweenAlpha(m_Background.Get(), 0.5f, 0.2f);
     if (m_ReferenceImage) {
         fe::Transform* picture = m_ReferenceImage->transform();
-        if (m_ZoomTransform) fe::TweenMove(picture, m_ZoomTransform->Position(), 0.2f).SetEase(fe::Ease::OutQuad);
+        if (m_ZoomTransform)
+            fe::TweenMove(picture, m_ZoomTransform->Position(), 0.2f).SetEase(fe::Ease::OutQuad);
         fe::TweenScale(picture, zoomScale, 0.3f).SetEase(fe::Ease::OutQuad);
     }
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->ButtonEvent(ButtonName::PHOTO_ZOOM_REFERENCE);

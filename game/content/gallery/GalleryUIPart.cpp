@@ -38,7 +38,8 @@ fe::Button* RoundButton(fe::World& world, const char* name, fe::Transform* paren
 
 // The scrolling grid, two tiles a row; the content grows with its tiles.
 fe::ScrollRect* BuildList(fe::World& world, fe::RectTransform* screen) {
-    fe::RectTransform* view = fe::ui::Fill(world, "GalleryList", screen, {0.0f, 0.0f, 0.0f, kHeaderHeight - 20.0f});
+    fe::RectTransform* view =
+        fe::ui::Fill(world, "GalleryList", screen, {0.0f, 0.0f, 0.0f, kHeaderHeight - 20.0f});
     fe::ui::Image(view, {.color = Palette::Clear}); // drags start anywhere in the list
     view->gameObject()->AddComponent<fe::Mask>()->SetShowMaskGraphic(false);
     auto* scroll = view->gameObject()->AddComponent<fe::ScrollRect>();
@@ -64,12 +65,15 @@ fe::Button* BuildHeader(fe::World& world, fe::RectTransform* screen) {
                                               .pivot = Anchor::TopCentre,
                                               .size = {0.0f, kHeaderHeight}});
     fe::ui::Image(header, {.sprite = "gallery_header", .type = fe::Image::Type::Sliced});
-    fe::RectTransform* title = fe::ui::Rect(world, "GalleryTitle", header,
-                                            {.anchor = Anchor::Centre, .position = {0.0f, 20.0f}, .size = {600.0f, 130.0f}});
+    fe::RectTransform* title =
+        fe::ui::Rect(world, "GalleryTitle", header,
+                     {.anchor = Anchor::Centre, .position = {0.0f, 20.0f}, .size = {600.0f, 130.0f}});
     fe::ui::Label(title, "My Cakes", {.fontSize = 84.0f, .wrap = false})
         ->SetEffect(fe::Text::Effect::Shadow, Palette::HeaderLabelShadow, 5.0f);
     return RoundButton(world, "GalleryBackButton", header, "back",
-                       {.anchor = Anchor::CentreLeft, .pivot = Anchor::CentreLeft, .position = {40.0f, 20.0f},
+                       {.anchor = Anchor::CentreLeft,
+                        .pivot = Anchor::CentreLeft,
+                        .position = {40.0f, 20.0f},
                         .size = {kRoundButton, kRoundButton}},
                        true);
 }
@@ -85,9 +89,10 @@ Zoom BuildZoom(fe::World& world, fe::RectTransform* screen) {
     fe::RectTransform* root = fe::ui::Fill(world, "PhotoZoom", screen);
     // First on the view: its start-up takes over the buttons before the share punch hooks itself on.
     zoom.view = root->gameObject()->AddComponent<PhotoZoomUI>();
-    fe::Image* backdrop = fe::ui::Image(fe::ui::Fill(world, "ZoomBackdrop", root), {.sprite = "zoom_backdrop"});
-    fe::RectTransform* photo = fe::ui::Rect(world, "ZoomPhoto", root,
-                                            {.size = glm::vec2(PhotoZoomUI::zoomedSize)});
+    fe::Image* backdrop =
+        fe::ui::Image(fe::ui::Fill(world, "ZoomBackdrop", root), {.sprite = "zoom_backdrop"});
+    fe::RectTransform* photo =
+        fe::ui::Rect(world, "ZoomPhoto", root, {.size = glm::vec2(PhotoZoomUI::zoomedSize)});
     fe::Image* photoImage = fe::ui::Image(photo, {.color = Palette::Fade, .raycastTarget = false});
 
     fe::RectTransform* panel = fe::ui::Rect(world, "ZoomBottomPanel", root,
@@ -98,21 +103,35 @@ Zoom BuildZoom(fe::World& world, fe::RectTransform* screen) {
     fe::ui::Image(panel, {.sprite = "zoom_panel", .type = fe::Image::Type::Sliced});
     fe::Text* title = fe::ui::Label(
         fe::ui::Rect(world, "ZoomTitle", panel,
-                     {.anchor = Anchor::TopLeft, .pivot = Anchor::TopLeft, .position = {70.0f, -60.0f}, .size = {560.0f, 100.0f}}),
-        "#Level_00", {.fontSize = 68.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
+                     {.anchor = Anchor::TopLeft,
+                      .pivot = Anchor::TopLeft,
+                      .position = {70.0f, -60.0f},
+                      .size = {560.0f, 100.0f}}),
+        "#Level_00",
+        {.fontSize = 68.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
     fe::ui::Image(fe::ui::Rect(world, "ZoomHeart", panel,
-                               {.anchor = Anchor::TopLeft, .pivot = Anchor::TopLeft, .position = {70.0f, -175.0f}, .size = {80.0f, 80.0f}}),
+                               {.anchor = Anchor::TopLeft,
+                                .pivot = Anchor::TopLeft,
+                                .position = {70.0f, -175.0f},
+                                .size = {80.0f, 80.0f}}),
                   {.sprite = "heart", .raycastTarget = false});
     fe::Text* likes = fe::ui::Label(
         fe::ui::Rect(world, "ZoomLikes", panel,
-                     {.anchor = Anchor::TopLeft, .pivot = Anchor::TopLeft, .position = {170.0f, -170.0f}, .size = {460.0f, 90.0f}}),
-        "0  Likes", {.fontSize = 52.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
+                     {.anchor = Anchor::TopLeft,
+                      .pivot = Anchor::TopLeft,
+                      .position = {170.0f, -170.0f},
+                      .size = {460.0f, 90.0f}}),
+        "0  Likes",
+        {.fontSize = 52.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
     zoom.share = PastelButton::Build(world, "ZoomShareButton", panel, "Share",
-                                     {.anchor = Anchor::CentreRight, .pivot = Anchor::CentreRight,
-                                      .position = {-60.0f, 10.0f}, .size = {320.0f, 150.0f}});
+                                     {.anchor = Anchor::CentreRight,
+                                      .pivot = Anchor::CentreRight,
+                                      .position = {-60.0f, 10.0f},
+                                      .size = {320.0f, 150.0f}});
     // Its scale is the view's to animate, so no punch.
     zoom.back = RoundButton(world, "ZoomBackButton", root, "back",
-                            {.anchor = Anchor::TopLeft, .pivot = Anchor::Centre,
+                            {.anchor = Anchor::TopLeft,
+                             .pivot = Anchor::Centre,
                              .position = {40.0f + kRoundButton / 2.0f, -40.0f - kRoundButton / 2.0f},
                              .size = {kRoundButton, kRoundButton}},
                             false);
@@ -130,8 +149,8 @@ Zoom BuildZoom(fe::World& world, fe::RectTransform* screen) {
 
 } // namespace
 
-GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& canvas, fe::GameObject& galleryButton,
-                                          fe::Transform& fade) {
+GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& canvas,
+                                          fe::GameObject& galleryButton, fe::Transform& fade) {
     fe::World::BuildBatch batch(world);
     Built built;
     built.galleryButton = galleryButton.AddComponent<GalleryButton>();

@@ -29,8 +29,8 @@ fe::Button* PressButton(fe::RectTransform* rect) {
 PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
     fe::World::BuildBatch batch(world);
     Built built;
-    fe::RectTransform* card = fe::ui::Rect(world, prefabName, parent,
-                                           {.anchor = Anchor::TopLeft, .size = {width, height}});
+    fe::RectTransform* card =
+        fe::ui::Rect(world, prefabName, parent, {.anchor = Anchor::TopLeft, .size = {width, height}});
     // First on the tile: its start-up takes over the buttons before their punches hook themselves on.
     built.tile = card->gameObject()->AddComponent<PhotoUI>();
     fe::ui::Image(card, {.sprite = "photo_tile", .type = fe::Image::Type::Sliced, .raycastTarget = false});
@@ -41,14 +41,14 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
                                            .pivot = Anchor::TopCentre,
                                            .position = {0.0f, -10.0f},
                                            .size = {kPhotoSide, kTitleRow - 10.0f}});
-    built.title = fe::ui::Label(fe::ui::Rect(world, "PhotoTitle", top,
-                                             {.anchor = Anchor::CentreLeft,
-                                              .pivot = Anchor::CentreLeft,
-                                              .position = {4.0f, 0.0f},
-                                              .size = {kPhotoSide - 110.0f, kTitleRow - 10.0f}}),
-                                "#Level_00",
-                                {.fontSize = 48.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left,
-                                 .wrap = false});
+    built.title = fe::ui::Label(
+        fe::ui::Rect(world, "PhotoTitle", top,
+                     {.anchor = Anchor::CentreLeft,
+                      .pivot = Anchor::CentreLeft,
+                      .position = {4.0f, 0.0f},
+                      .size = {kPhotoSide - 110.0f, kTitleRow - 10.0f}}),
+        "#Level_00",
+        {.fontSize = 48.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
     fe::RectTransform* share = fe::ui::Rect(world, "ShareButton", top,
                                             {.anchor = Anchor::CentreRight,
                                              .pivot = Anchor::CentreRight,
@@ -78,14 +78,14 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
                                 .position = {0.0f, 0.0f},
                                 .size = {68.0f, 68.0f}}),
                   {.sprite = "heart", .raycastTarget = false});
-    built.likes = fe::ui::Label(fe::ui::Rect(world, "PhotoLikes", row,
-                                             {.anchor = Anchor::CentreLeft,
-                                              .pivot = Anchor::CentreLeft,
-                                              .position = {84.0f, 0.0f},
-                                              .size = {kPhotoSide - 84.0f, 80.0f}}),
-                                "0  Likes",
-                                {.fontSize = 44.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left,
-                                 .wrap = false});
+    built.likes = fe::ui::Label(
+        fe::ui::Rect(world, "PhotoLikes", row,
+                     {.anchor = Anchor::CentreLeft,
+                      .pivot = Anchor::CentreLeft,
+                      .position = {84.0f, 0.0f},
+                      .size = {kPhotoSide - 84.0f, 80.0f}}),
+        "0  Likes",
+        {.fontSize = 44.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
 
     built.tile->m_PhotoImage = built.photo;
     built.tile->m_PhotoTitle = built.title;
@@ -96,9 +96,8 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
 }
 
 fe::Prefab PhotoUIPart::Register(fe::World& world) {
-    return world.Prefabs().Register(prefabName, [&world](fe::Transform* parent) {
-        return Build(world, parent).tile->gameObject();
-    });
+    return world.Prefabs().Register(
+        prefabName, [&world](fe::Transform* parent) { return Build(world, parent).tile->gameObject(); });
 }
 
 } // namespace frostova

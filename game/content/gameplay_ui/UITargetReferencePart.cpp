@@ -38,7 +38,8 @@ UITargetReferencePart::Built UITargetReferencePart::Build(fe::World& world, fe::
     fe::RectTransform* group = fe::ui::Fill(world, "ReferenceGroup", built.rect);
     built.group = group->gameObject()->AddComponent<fe::CanvasGroup>();
 
-    fe::RectTransform* backdrop = fe::ui::Fill(world, "ReferenceBackdrop", group, {0.0f, -kBackdropBelow, 0.0f, 0.0f});
+    fe::RectTransform* backdrop =
+        fe::ui::Fill(world, "ReferenceBackdrop", group, {0.0f, -kBackdropBelow, 0.0f, 0.0f});
     built.backdrop = fe::ui::Image(backdrop, {.color = Palette::ReferenceDim});
     built.backdropButton = ButtonOn(backdrop);
 
@@ -48,18 +49,20 @@ UITargetReferencePart::Built UITargetReferencePart::Build(fe::World& world, fe::
                                              .position = {40.0f, -250.0f},
                                              .size = {kFrame, kFrame}});
     built.frame = fe::ui::Image(frame, {.sprite = "reference_frame", .raycastTarget = false});
-    fe::RectTransform* slot = fe::ui::Rect(world, "ReferenceSlot", frame,
-                                           {.position = {0.0f, 4.0f}, .size = {kSlot, kSlot}});
+    fe::RectTransform* slot =
+        fe::ui::Rect(world, "ReferenceSlot", frame, {.position = {0.0f, 4.0f}, .size = {kSlot, kSlot}});
     built.slot = fe::ui::Image(slot, {.sprite = "reference_slot", .raycastTarget = false});
     slot->gameObject()->AddComponent<fe::Mask>();
     fe::RectTransform* picture = fe::ui::Rect(world, "ReferenceImage", slot, {.size = {kPicture, kPicture}});
     built.picture = fe::ui::Image(picture, {.sprite = "order_cake"});
     built.pictureButton = ButtonOn(picture);
 
-    built.zoomPoint = fe::ui::Rect(world, "ReferenceZoomPoint", group,
-                                   {.position = kZoomPoint, .size = glm::vec2(kPicture * UITargetReference::zoomScale)});
-    fe::RectTransform* close = fe::ui::Rect(world, "ReferenceCloseButton", built.zoomPoint,
-                                            {.anchor = Anchor::TopRight, .position = {-24.0f, -24.0f}, .size = {130.0f, 130.0f}});
+    built.zoomPoint =
+        fe::ui::Rect(world, "ReferenceZoomPoint", group,
+                     {.position = kZoomPoint, .size = glm::vec2(kPicture * UITargetReference::zoomScale)});
+    fe::RectTransform* close =
+        fe::ui::Rect(world, "ReferenceCloseButton", built.zoomPoint,
+                     {.anchor = Anchor::TopRight, .position = {-24.0f, -24.0f}, .size = {130.0f, 130.0f}});
     fe::ui::Image(close, {.sprite = "close"});
     built.closeButton = ButtonOn(close);
     close->SetLocalScale(glm::vec3(0.0f)); // shown only while zoomed

@@ -38,7 +38,8 @@ std::optional<AutoplayMove> GalleryRule::ZoomNewest(AutoplayContext& context) {
     if (!newest) return std::nullopt; // the tiles are not set up yet
     std::vector<fe::RectTransform*> inView = context.widgets.Indexed(kPhotoButton);
     auto at = std::find(inView.begin(), inView.end(), newest);
-    if (at == inView.end()) return AutoplayMove::Drag("GalleryList", {0.0f, -600.0f}, 0.5f); // it is further down
+    if (at == inView.end())
+        return AutoplayMove::Drag("GalleryList", {0.0f, -600.0f}, 0.5f); // it is further down
     AutoplayMove tap = AutoplayMove::Tap(kPhotoButton);
     tap.index = static_cast<int>(at - inView.begin());
     return tap;
