@@ -1,6 +1,7 @@
 #include "game/gallery/PhotoUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FileImage.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace frostova {
 
@@ -24,6 +27,14 @@ void PhotoUI::Start() {
     Attach(m_DownloadButton.Get(), &PhotoUI::OnDownloadClicked);
     Attach(m_PhotoButton.Get(), &PhotoUI::OnZoomClicked);
     m_PhotoRectTransform = dynamic_cast<fe::RectTransform*>(transform());
+}
+
+void PhotoUI::OnEnable() {
+    popIn_.Kill(false);
+    transform()->SetLocalScale(glm::vec3(0.0f));
+    // A row after row ripple, the first rows only: a long list must not keep the last tiles waiting.
+    float delay = 0.04f * static_cast<float>(std::min(transform()->SiblingIndex(), 8));
+    popIn_ = fe::TweenScale(transform(), 1.0f, 0.3f).SetEase(fe::Ease::OutBack).SetDelay(delay);
 }
 
 void PhotoUI::Attach(fe::Button* button, void (PhotoUI::*report)()) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
 #include <string>
@@ -52,10 +53,14 @@ public:
 
 protected:
     void Start() override;
+    // Every time the list shows it, the tile pops in.
+    void OnEnable() override;
 
 private:
     void Attach(fe::Button* button, void (PhotoUI::*report)());
     void Raise(PhotoClickType type);
+
+    fe::Tween popIn_;
 
     int _photoId = 0;
     int _likes = 0;

@@ -39,8 +39,8 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
     fe::RectTransform* top = fe::ui::Rect(world, "TitleRow", card,
                                           {.anchor = Anchor::TopCentre,
                                            .pivot = Anchor::TopCentre,
-                                           .position = {0.0f, -10.0f},
-                                           .size = {kPhotoSide, kTitleRow - 10.0f}});
+                                           .position = {0.0f, -16.0f},
+                                           .size = {kPhotoSide, kTitleRow - 20.0f}});
     built.title = fe::ui::Label(
         fe::ui::Rect(world, "PhotoTitle", top,
                      {.anchor = Anchor::CentreLeft,
@@ -52,8 +52,8 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
     fe::RectTransform* share = fe::ui::Rect(world, "ShareButton", top,
                                             {.anchor = Anchor::CentreRight,
                                              .pivot = Anchor::CentreRight,
-                                             .position = {8.0f, 0.0f},
-                                             .size = {104.0f, 104.0f}});
+                                             .position = {0.0f, 0.0f},
+                                             .size = {88.0f, 88.0f}});
     fe::ui::Image(share, {.sprite = "share_button"});
     built.shareButton = PressButton(share);
 
