@@ -11,6 +11,16 @@ namespace frostova {
 
 fe::Ref<UIManager> UIManager::instance;
 
+void UIManager::Start() {
+    // The main menu stands shown from the first frame; the order goes up when its fade-in would end.
+    Invoke(&UIManager::ShowTargetReference, 0.55f);
+}
+
+void UIManager::ShowTargetReference() {
+    if (GameFlowManager::instance && GameManager::instance)
+        GameFlowManager::instance->SetTargetReference(GameManager::GetCurrentLevelData().TargetThumbnail);
+}
+
 void UIManager::OnClickStart() {
     if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     if (GameManager::instance) GameManager::instance->OnGameStart();

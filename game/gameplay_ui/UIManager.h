@@ -24,6 +24,10 @@ public:
 
 protected:
     void Awake() override { Singleton::Claim(instance, this, Singleton::Kind::LastWins); }
+    void Start() override;
+
+private:
+    void ShowTargetReference();
 };
 
 } // namespace frostova

@@ -1,6 +1,8 @@
 #include "game/setup/AutoPlayer.h"
 
 #include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/GalleryRule.h"
+#include "game/setup/autoplay/ReferenceZoomRule.h"
 #include "game/setup/autoplay/SettingsRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
 
@@ -20,6 +22,8 @@ void AutoPlayer::Awake() {
     finger_ = std::make_unique<PointerDriver>(world.Service<fe::Input>(), "autoplay");
     // Stage rules go first; start and next move the game on once nothing else is due.
     AddRule(std::make_unique<SettingsRule>());
+    AddRule(std::make_unique<ReferenceZoomRule>());
+    AddRule(std::make_unique<GalleryRule>());
     AddRule(std::make_unique<StartNextRule>());
 }
 

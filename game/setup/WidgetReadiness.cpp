@@ -176,13 +176,9 @@ WidgetState WidgetReadiness::Visibility(fe::RectTransform& widget) const {
     }
     if (auto* group = FailingGroup(widget, [](fe::CanvasGroup& g) { return g.Alpha() <= 0.0f; }))
         return State(widget, Problem::HiddenByGroup, group->gameObject()->Name());
+    if (fe::RectTransform* mask = ClippingMask(widget))
+        return State(widget, Problem::ClippedByMask, mask->gameObject()->Name());
     glm::vec2 centre = widget.WorldRect().Center();
-    for (fe::Transform* t = widget.Parent(); t; t = t->Parent()) {
-        auto* mask = t->gameObject()->GetComponent<fe::Mask>();
-        auto* rect = dynamic_cast<fe::RectTransform*>(t);
-        if (mask && mask->Enabled() && rect && !rect->WorldRect().Contains(centre))
-            return State(widget, Problem::ClippedByMask, t->gameObject()->Name());
-    }
     glm::vec2 scale = ScaleOnCanvas(widget);
     if (std::abs(scale.x) < kMinScale || std::abs(scale.y) < kMinScale) {
         std::string where;
@@ -265,16 +261,31 @@ const fe::Image* WidgetReadiness::Veil(fe::RectTransform& widget, glm::vec2 poin
     return nullptr;
 }
 
-WidgetState WidgetReadiness::Find(const std::string& name, std::optional<int> index, bool needsHit) const {
-    std::vector<fe::RectTransform*> all = FindAll(name);
-    if (index) {
-        std::vector<fe::RectTransform*> active;
-        for (fe::RectTransform* w : all)
-            if (w->gameObject()->ActiveInHierarchy()) active.push_back(w);
-        if (*index >= static_cast<int>(active.size()))
-            return {nullptr, Problem::NotFound, fmt::format("{} active", active.size())};
-        return Check(*active[*index], needsHit);
+fe::RectTransform* WidgetReadiness::ClippingMask(fe::RectTransform& widget) {
+    glm::vec2 centre = widget.WorldRect().Center();
+    for (fe::Transform* t = widget.Parent(); t; t = t->Parent()) {
+        auto* mask = t->gameObject()->GetComponent<fe::Mask>();
+        auto* rect = dynamic_cast<fe::RectTransform*>(t);
+        if (mask && mask->Enabled() && rect && !rect->WorldRect().Contains(centre)) return rect;
     }
+    return nullptr;
+}
+
+std::vector<fe::RectTransform*> WidgetReadiness::Indexed(const std::string& name) const {
+    std::vector<fe::RectTransform*> indexed;
+    for (fe::RectTransform* w : FindAll(name))
+        if (w->gameObject()->ActiveInHierarchy() && !ClippingMask(*w)) indexed.push_back(w);
+    return indexed;
+}
+
+WidgetState WidgetReadiness::Find(const std::string& name, std::optional<int> index, bool needsHit) const {
+    if (index) {
+        std::vector<fe::RectTransform*> indexed = Indexed(name);
+        if (*index >= static_cast<int>(indexed.size()))
+            return {nullptr, Problem::NotFound, fmt::format("{} in view", indexed.size())};
+        return Check(*indexed[*index], needsHit);
+    }
+    std::vector<fe::RectTransform*> all = FindAll(name);
     std::optional<WidgetState> first;
     for (fe::RectTransform* w : all) {
         WidgetState state = Check(*w, needsHit);

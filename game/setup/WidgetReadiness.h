@@ -57,12 +57,17 @@ public:
     std::vector<fe::RectTransform*> FindAll(const std::string& name) const;
     // `needsHit`: the widget must also be the topmost thing under its centre (taps, drags, holds).
     WidgetState Check(fe::RectTransform& widget, bool needsHit) const;
-    // With an index, that one of the active widgets of the name in screen order; without, the first
-    // ready one (else the state of the first active one, to say why).
+    // What an index counts: the widgets of that name that are active and not clipped away by a mask
+    // (a list's rows scrolled out of view), in screen order.
+    std::vector<fe::RectTransform*> Indexed(const std::string& name) const;
+    // With an index, that one of the indexed widgets; without, the first ready one (else the state of
+    // the first active one, to say why).
     WidgetState Find(const std::string& name, std::optional<int> index, bool needsHit) const;
 
 private:
     std::vector<fe::GameObject*> Roots() const;
+    // The first enabled mask above the widget whose rectangle leaves out the widget's centre.
+    static fe::RectTransform* ClippingMask(fe::RectTransform& widget);
     WidgetState Visibility(fe::RectTransform& widget) const;
     WidgetState Pressability(fe::RectTransform& widget, bool needsHit) const;
     bool IsAnimating(fe::RectTransform& widget, std::string& where) const;

@@ -21,10 +21,11 @@ CommonStuffPart::Built CommonStuffPart::Build(fe::World& world, fe::RectTransfor
                                                  .pivot = Anchor::TopCentre,
                                                  .position = {0.0f, 0.0f},
                                                  .size = {1080.0f, 220.0f}});
-    fe::RectTransform* gallery = fe::ui::Rect(world, "GalleryButton", topHolder,
-                                              {.anchor = Anchor::CentreRight,
+    // In the bar's place but not inside it: photo mode hides the bar and keeps the gallery button.
+    fe::RectTransform* gallery = fe::ui::Rect(world, "GalleryButton", &canvas,
+                                              {.anchor = Anchor::TopRight,
                                                .pivot = Anchor::CentreRight,
-                                               .position = {-40.0f, 0.0f},
+                                               .position = {-40.0f, -110.0f},
                                                .size = {150.0f, 150.0f}});
     fe::ui::Image(gallery, {.sprite = "gallery"});
     // The gallery screens attach their GalleryButton component here; it listens to this button.

@@ -1,7 +1,7 @@
 #pragma once
-// Builds the common scene's services and the widgets they drive: the top bar with its gallery
-// button, the full-screen fade panel over it, and the holder that carries the order thumbnail over
-// the fade. Everything goes on the given canvas, in that drawing order.
+// Builds the common scene's services and the widgets they drive: the top bar, the gallery button at
+// its right (beside it, not in it), the full-screen fade panel over them, and the holder that carries
+// the order thumbnail over the fade. Everything goes on the given canvas, in that drawing order.
 
 #include "engine/core/World.h"
 

@@ -68,5 +68,11 @@ inline constexpr glm::vec4 Ink{0.42f, 0.25f, 0.38f, 1.0f}; // text on light pane
 inline constexpr glm::vec4 ToggleOff{0.62f, 0.58f, 0.68f, 0.85f};
 // The popularity arrow before the last order's result tints it.
 inline constexpr glm::vec4 ArrowIdle{0.80f, 0.74f, 0.98f, 1.0f};
+// Behind the zoomed order picture; its alpha is animated, so only the colour is set here.
+inline constexpr glm::vec4 ReferenceDim{0.27f, 0.10f, 0.31f, 0.0f};
+// A label on a pink header: white with a deeper pink shadow.
+inline constexpr glm::vec4 HeaderLabelShadow{0.80f, 0.28f, 0.46f, 0.9f};
+// Clear, yet still catching the pointer (a scroll view's empty space).
+inline constexpr glm::vec4 Clear{1.0f, 1.0f, 1.0f, 0.0f};
 
 } // namespace frostova::Palette

@@ -2,6 +2,7 @@
 
 #include "game/content/core/CommonStuffPart.h"
 #include "game/content/core/SaveProblemNoticePart.h"
+#include "game/content/gallery/GalleryUIPart.h"
 #include "game/content/gallery/PhotoGalleryManagerPart.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
@@ -11,6 +12,7 @@
 #include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuild.h"
 
 namespace frostova {
@@ -32,6 +34,7 @@ void CommonScene::Build(fe::World& world) {
     SaveProblemNoticePart::Build(world, *canvas);
     CurrencyManagerPart::Build(world);
     PhotoGalleryManagerPart::Build(world);
+    GalleryUIPart::Build(world, *canvas, *common.galleryButton, *common.fade->transform());
     // links: none; the services find each other through their instances.
 }
 

@@ -28,9 +28,9 @@ void GameplayScene::Build(fe::World& world) {
     AccuracyManagerPart::Build(world);
 
     fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
-    // The reference panel takes the order thumbnail out of the common scene's holder.
-    UITargetReferencePart::Build(world, *canvas);
     UIManagerPart::Build(world, *canvas);
+    // Over the HUD, so the zoomed order picture's backdrop covers it.
+    UITargetReferencePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
 
     // links

@@ -1,15 +1,19 @@
 #include "game/setup/AutoPlayer.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "game/content/ui/PastelButton.h"
 #include "game/setup/GameSetup.h"
+#include "game/setup/WidgetReadiness.h"
 #include "game/setup/autoplay/AutoplayContext.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +44,43 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     EXPECT_EQ(std::vector<std::string>(player->ScenesVisited().begin(), player->ScenesVisited().begin() + 4),
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
-    // The settings round on the first shop visit (six taps), then shop start, gameplay start, next.
-    EXPECT_EQ(player->Taps(), 9);
+    // The settings round on the first shop visit (six taps), shop start, the order picture zoomed and
+    // put back once it has landed (two), gameplay start, next.
+    EXPECT_EQ(player->Taps(), 11);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_SFX"), 1) << "left as it was found";
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_HAPTIC"), 1);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
+}
+
+TEST(AutoPlayer, OnAShopVisitWithSavedPhotosItZoomsTheNewestAndClosesTheGallery) {
+    fe::test::TempFolder folder;
+    fe::World world({.dataDir = folder.path, .seed = 1});
+    fe::LogCapture log;
+    world.Service<fe::Input>().SetScreenSize({540.0f, 960.0f});
+    // Photos 1 and 3 as the results screen leaves them; 2 was never saved.
+    fe::PixelImage photo{4, 4, std::vector<std::uint8_t>(64, 200)};
+    for (int id : {1, 3}) {
+        std::string error;
+        ASSERT_TRUE(fe::Png::Write(folder.path / ("frostova_" + std::to_string(id) + ".png"), photo, error));
+        world.Service<fe::Prefs>().SetInt("frostovaLikes_" + std::to_string(id), 10 * id);
+    }
+    world.Service<fe::Prefs>().SetInt("pgLastPhotoId", 3);
+    SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
+    auto tapped = [&](const std::string& widget) { return log.Contains("autoplay: tap " + widget + " "); };
+    for (int frame = 0; frame < 1500 && !tapped("StartButton"); ++frame)
+        world.Step(0.02f);
+    std::vector<std::string> round;
+    for (const fe::LogLine& line : log.Lines())
+        for (const char* widget :
+             {"GalleryButton", "PhotoButton", "ZoomBackButton", "GalleryBackButton", "StartButton"})
+            if (line.text.starts_with(std::string("autoplay: tap ") + widget + " ")) round.push_back(widget);
+    EXPECT_EQ(round, (std::vector<std::string>{"GalleryButton", "PhotoButton", "ZoomBackButton",
+                                               "GalleryBackButton", "StartButton"}));
+    WidgetReadiness widgets(world);
+    ASSERT_EQ(widgets.FindAll("ZoomTitle").size(), 1u);
+    EXPECT_EQ(widgets.FindAll("ZoomTitle")[0]->gameObject()->GetComponent<fe::Text>()->Content(), "#Level_03")
+        << "the newest photo was zoomed";
+    EXPECT_FALSE(widgets.Find("GalleryScreen", std::nullopt, false).Shown()) << "closed again";
 }
 
 // A lone button in a bare world, to see what the player leaves alone.

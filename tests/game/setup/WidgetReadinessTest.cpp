@@ -157,8 +157,34 @@ TEST(WidgetReadiness, WidgetsOfOneNameComeTopToBottomThenLeftToRight) {
     // An index counts the active ones only.
     EXPECT_EQ(widgets.Find("Tab", 0, true).widget, top->transform());
     EXPECT_EQ(widgets.Find("Tab", 2, true).widget, lowRight->transform());
-    EXPECT_EQ(widgets.Find("Tab", 3, true).Reason(), "not found (3 active)");
+    EXPECT_EQ(widgets.Find("Tab", 3, true).Reason(), "not found (3 in view)");
     EXPECT_EQ(widgets.Find("Tab", std::nullopt, true).widget, top->transform()) << "the first ready one";
+}
+
+TEST(WidgetReadiness, AnIndexCountsOnlyTheRowsInViewOfTheirList) {
+    SetupWorld scene;
+    // A list showing two of its three rows; the third is scrolled below the viewport.
+    fe::RectTransform* list = scene.Rect("List", nullptr, {0.0f, 0.0f}, {400.0f, 300.0f});
+    list->gameObject()->AddComponent<fe::Mask>();
+    fe::Button* rows[3];
+    for (int i = 0; i < 3; ++i)
+        rows[i] = scene.MakeButton("Row", {0.0f, 75.0f - 150.0f * static_cast<float>(i)}, list);
+    for (fe::Button* row : rows)
+        static_cast<fe::RectTransform*>(row->transform())->SetSizeDelta({400.0f, 140.0f});
+    scene.Frame();
+    WidgetReadiness widgets(scene.world);
+    EXPECT_EQ(widgets.FindAll("Row").size(), 3u);
+    EXPECT_EQ(widgets.Indexed("Row").size(), 2u);
+    EXPECT_EQ(widgets.Find("Row", 1, true).widget, rows[1]->transform());
+    EXPECT_EQ(widgets.Find("Row", 2, true).Reason(), "not found (2 in view)");
+    // Scrolled up by a row, the second and third are the ones in view.
+    list->SetAnchoredPosition({0.0f, 0.0f});
+    for (int i = 0; i < 3; ++i)
+        static_cast<fe::RectTransform*>(rows[i]->transform())
+            ->SetAnchoredPosition({0.0f, 225.0f - 150.0f * static_cast<float>(i)});
+    scene.Frame();
+    EXPECT_EQ(widgets.Find("Row", 0, true).widget, rows[1]->transform());
+    EXPECT_EQ(widgets.Find("Row", 1, true).widget, rows[2]->transform());
 }
 
 } // namespace
