@@ -1,6 +1,8 @@
 #include "game/setup/AutoPlayer.h"
 
 #include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/DecoratingRule.h"
+#include "game/setup/autoplay/PhotoModeRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
 
 #include "engine/core/GameObject.h"
@@ -18,6 +20,8 @@ void AutoPlayer::Awake() {
     context_ = std::make_unique<AutoplayContext>(world, mistakeChance);
     finger_ = std::make_unique<PointerDriver>(world.Service<fe::Input>(), "autoplay");
     // Stage rules go first; start and next move the game on once nothing else is due.
+    AddRule(std::make_unique<DecoratingRule>());
+    AddRule(std::make_unique<PhotoModeRule>());
     AddRule(std::make_unique<StartNextRule>());
 }
 
@@ -61,6 +65,9 @@ void AutoPlayer::Make(const AutoplayMove& move, AutoplayRule& rule) {
     }
     case AutoplayMove::Kind::Hold:
         finger_->Hold(at, move.seconds, move.widget);
+        break;
+    case AutoplayMove::Kind::Press:
+        finger_->PressFor(at, move.seconds, move.widget);
         break;
     }
     rule.Made(move, *context_);

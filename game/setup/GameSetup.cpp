@@ -9,6 +9,7 @@
 #include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
+#include "game/core/Layers.h"
 #include "game/core/RendererSwitches.h"
 #include "game/setup/AutoPlayer.h"
 #include "game/setup/BuildIndex.h"
@@ -16,6 +17,7 @@
 #include "game/setup/MaterialCheck.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -31,12 +33,26 @@ int SceneIndexByName(const std::string& name) {
     throw std::invalid_argument("unknown scene '" + name + "'; expected common, shop or gameplay");
 }
 
+// The pouring cream's layer; until a metaball feature draws it, the plain draws show it while the
+// metaball switch is on, and leave it out otherwise.
+void ShowMetaballLayer(fe::ForwardRenderer& pipeline, bool shown) {
+    auto layer = fe::LayerMask::Of(Layers::Metaball).value;
+    for (fe::LayerMask* mask : {&pipeline.opaqueLayerMask, &pipeline.transparentLayerMask})
+        mask->value = shown ? mask->value | layer : mask->value & ~layer;
+}
+
 // The common scene's switches drive the pipeline's features by list position and its depth-texture option.
 void BindRendererSwitches(fe::World& world) {
+    fe::LayerMask::SetLayerName(Layers::Metaball, Layers::MetaballName);
     auto& switches = world.Service<RendererSwitches>();
+    fe::ForwardRenderer& pipeline = world.Service<fe::RenderSystem>().Pipeline();
+    if (!pipeline.Feature(RendererSwitches::MetaballFeature)) ShowMetaballLayer(pipeline, false);
     switches.onFeatureActive = [&world](int feature, bool active) {
-        if (fe::RendererFeature* f = world.Service<fe::RenderSystem>().Pipeline().Feature(feature))
+        fe::ForwardRenderer& pipeline = world.Service<fe::RenderSystem>().Pipeline();
+        if (fe::RendererFeature* f = pipeline.Feature(feature))
             f->SetActive(active);
+        else if (feature == RendererSwitches::MetaballFeature)
+            ShowMetaballLayer(pipeline, active);
     };
     switches.onDepthTexture = [&world](bool enabled) {
         world.Service<fe::RenderSystem>().pipeline.supportsCameraDepthTexture = enabled;

@@ -2,7 +2,9 @@
 
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
+#include "game/content/models/creams/CreamMaterials.h"
 #include "game/content/models/sets/GameplaySet.h"
+#include "game/content/photo_mode/UIPhotoModePart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
@@ -12,6 +14,7 @@
 #include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiBuild.h"
 
@@ -28,12 +31,14 @@ void GameplayScene::Build(fe::World& world) {
     // The reference panel takes the order thumbnail out of the common scene's holder.
     UITargetReferencePart::Build(world, *canvas);
     UIManagerPart::Build(world, *canvas);
+    UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
     level->environmentMeshRenderer = set.environment;
     flow->cakeHolder = set.cakeHolder;
+    flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
 }
 
 } // namespace frostova
