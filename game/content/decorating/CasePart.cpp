@@ -37,7 +37,7 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     const float floor = layout.Floor(mould);
     const float inner = layout.IsRing(mould) ? layout.InnerRadius(mould) : 0.0f;
     const float outer = layout.OuterRadius(mould);
-    const int layers = layout.LayersIn(mould);
+    const int layers = layout.PoursInto(mould);
     const float layerHeight = layout.LayerHeightIn(mould);
     const float fill = layerHeight * static_cast<float>(layers);
     const float glassHeight = fill + 0.14f;

@@ -95,10 +95,10 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
         auto* animator = animated->AddComponent<fe::Animator>();
         animator->AddState("Idle", std::make_shared<fe::AnimationClip>("Idle"));
         auto path = layout.FlowPath(m);
-        int count = layout.LayersIn(m);
+        std::vector<int> layers = layout.FlowLayersOf(m);
         std::vector<std::shared_ptr<FlowSheet>> sheets;
-        for (int k = 0; k < count; ++k) {
-            int layer = layout.FirstLayerOf(m) + k;
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            int layer = layers[k];
             // A layer poured later lies over the earlier ones and runs less far.
             FlowSheet::Options options{.thickness = 0.028f + 0.02f * static_cast<float>(k),
                                        .dripScale = 1.0f - 0.38f * static_cast<float>(k),

@@ -80,7 +80,7 @@ CakeLayout CakeLayout::For(const CakeModel& model) {
     auto found = Authored().find(model.name);
     CakeLayout layout = found != Authored().end() ? found->second : FromShape(model.shape, layers);
     layout.layers = layers;
-    // Never more moulds than pours.
+    // The catalogue's cakes pour once per layer: never more moulds than layers.
     if (static_cast<int>(layout.moulds.size()) > layers) layout.moulds.resize(static_cast<std::size_t>(layers));
     return layout;
 }
@@ -204,20 +204,20 @@ float CakeLayout::LayerHeightIn(int mould) const {
     if (IsRing(mould)) return LayerHeight;
     int tier = moulds.at(static_cast<std::size_t>(mould)).tier;
     float above = SurfaceHeight(tier, 0.0f) - Floor(mould) + 0.08f;
-    return std::max(LayerHeight, above / static_cast<float>(LayersIn(mould)));
+    return std::max(LayerHeight, above / static_cast<float>(PoursInto(mould)));
 }
 
-int CakeLayout::LayersIn(int mould) const {
+int CakeLayout::PoursInto(int mould) const {
     int count = static_cast<int>(moulds.size());
-    return mould < count - 1 ? 1 : std::max(1, layers - (count - 1));
+    return mould < count - 1 ? 1 : std::max(layers, count) - (count - 1);
 }
 
-int CakeLayout::FirstLayerOf(int mould) const {
-    return mould;
-}
-
-int CakeLayout::MouldOfLayer(int layer) const {
-    return std::min(layer, static_cast<int>(moulds.size()) - 1);
+std::vector<int> CakeLayout::FlowLayersOf(int mould) const {
+    std::vector<int> owned;
+    int last = static_cast<int>(moulds.size()) - 1;
+    for (int layer = 0; layer < layers; ++layer)
+        if (std::min(layer, last) == mould) owned.push_back(layer);
+    return owned;
 }
 
 } // namespace frostova

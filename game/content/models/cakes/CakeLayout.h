@@ -52,10 +52,11 @@ public:
     float OuterRadius(int mould) const;
     // Where the mould's cream rests: the tier's surface at the mould's wall.
     float Floor(int mould) const;
-    // The layers poured into each mould: one each, the last mould takes the rest.
-    int LayersIn(int mould) const;
-    int FirstLayerOf(int mould) const;
-    int MouldOfLayer(int layer) const;
+    // How often a mould is poured, so how many layer holders it needs: the cake takes as many pours as
+    // it has layers or moulds, one into each mould in turn, the last mould taking the rest.
+    int PoursInto(int mould) const;
+    // The cake's layers whose flow mesh runs from this mould: its own layer, and the rest on the last.
+    std::vector<int> FlowLayersOf(int mould) const;
     // How tall each of a mould's layers grows: at least LayerHeight, and on a rounded top enough for
     // the full mould to stand clear above the top's middle.
     float LayerHeightIn(int mould) const;
