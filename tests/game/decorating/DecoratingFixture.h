@@ -59,6 +59,15 @@ public:
     // Builds and starts the scene: the hub spawns the cake in the first frame.
     void Build(CakeLayout cakeLayout, bool glitter = true) {
         layout = std::move(cakeLayout);
+        // The creams the tests pour, in their catalogue colours.
+        const std::pair<IngredientType, glm::vec4> colours[] = {{IngredientType::Pink, {1.0f, 0.62f, 0.74f, 1.0f}},
+                                                                 {IngredientType::Blue, {0.38f, 0.56f, 0.93f, 1.0f}},
+                                                                 {IngredientType::Yellow, {1.0f, 0.86f, 0.42f, 1.0f}}};
+        for (const auto& [type, colour] : colours)
+            master->CreamOptions[static_cast<std::size_t>(type)].color = colour;
+        for (auto& cream : master->CreamOptions)
+            cream.creamMaterial = "Cream" + cream._name; // each its own material
+
         auto& library = world.Service<fe::MaterialLibrary>();
         CreamMaterials::Register(library, *master);
         ModelPrefabs::Register(world, *master);
