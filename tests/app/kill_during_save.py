@@ -53,7 +53,8 @@ def main():
         played = 0
         for round_no in range(1, rounds + 1):
             run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0.5, 4.0))
+            # A decorated level takes several seconds: some runs end before the first is done, most after.
+            time.sleep(rng.uniform(1.0, 14.0))
             if run.poll() is not None:
                 fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}")
             run.send_signal(signal.SIGKILL)

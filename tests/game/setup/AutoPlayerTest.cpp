@@ -29,7 +29,7 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
     const std::vector<std::string> cycle{"Common", "Shop", "Gameplay", "Shop"};
     AutoPlayer* player = nullptr;
-    for (int frame = 0; frame < 1500; ++frame) {
+    for (int frame = 0; frame < 3000; ++frame) {
         world.Step(0.02f);
         if (!player)
             player = world.RootObjects(world.Scenes().PersistentScene()).front()->GetComponent<AutoPlayer>();
@@ -40,9 +40,14 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     EXPECT_EQ(std::vector<std::string>(player->ScenesVisited().begin(), player->ScenesVisited().begin() + 4),
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
-    // Shop start, gameplay start, gameplay next: one tap each.
-    EXPECT_EQ(player->Taps(), 3);
+    // Shop start, gameplay start, the glitter, the camera, next: one tap each; the cream is pressed and
+    // the pull-up dragged.
+    EXPECT_EQ(player->Taps(), 5);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
+    EXPECT_TRUE(log.Contains("autoplay: press CreamButtonPink at ("));
+    EXPECT_TRUE(log.Contains("autoplay: tap GlitterButtonYellow at ("));
+    EXPECT_TRUE(log.Contains("autoplay: drag PullUpButton from ("));
+    EXPECT_TRUE(log.Contains("autoplay: tap CameraButton at ("));
 }
 
 // A lone button in a bare world, to see what the player leaves alone.

@@ -67,6 +67,13 @@ struct Game {
 
 struct GameFixture : ::testing::Test, Game {};
 
+// The decorating stages between the start and the results are played elsewhere: here photo mode ends
+// at once, which brings up the results' next button.
+void EndPhotoMode() {
+    ASSERT_TRUE(GameFlowManager::instance);
+    GameFlowManager::instance->OnPhotoModeEndEvent.Raise();
+}
+
 TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
     struct Case {
         const char* scene;
@@ -116,7 +123,10 @@ TEST(GameSetup, ADoubleTapLeavesTheSceneOnce) {
         auto game = std::make_unique<Game>();
         game->Start(c.scene == BuildIndex::Shop ? "shop" : "gameplay");
         game->StepFor(1.0f);
-        if (c.scene == BuildIndex::Gameplay) game->Click(c.scene, "StartButton");
+        if (c.scene == BuildIndex::Gameplay) {
+            game->Click(c.scene, "StartButton");
+            EndPhotoMode();
+        }
         game->Click(c.scene, c.button);
         game->Click(c.scene, c.button);
         game->StepFor(2.0f);
@@ -154,6 +164,7 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         gameAnalytics.progressions.clear();
         firebase.events.clear();
         Click(BuildIndex::Gameplay, "StartButton");
+        EndPhotoMode();
         Click(BuildIndex::Gameplay, "NextButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
