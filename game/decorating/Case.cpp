@@ -96,11 +96,11 @@ fe::Routine Case::_PourCreamStart(std::function<void(float)> OnUpdate) {
     StartSwing();
     CakeEntity* cake = CakeEntity::instance;
     float D = cake->creamPourDuration / static_cast<float>(cake->creamLayerCount);
-    creamPourTween = fe::TweenValue<float>(
-                         this, [this] { return pourCompleteRatio; }, [this](float v) { pourCompleteRatio = v; },
-                         1.0f, D)
-                         .SetEase(fe::Ease::OutQuad)
-                         .OnComplete([this] { OnCreamPourComplete(); });
+    creamPourTween =
+        fe::TweenValue<float>(
+            this, [this] { return pourCompleteRatio; }, [this](float v) { pourCompleteRatio = v; }, 1.0f, D)
+            .SetEase(fe::Ease::OutQuad)
+            .OnComplete([this] { OnCreamPourComplete(); });
     fe::Tween timer = creamPourTween;
     creamPourTween.OnUpdate([timer, D, OnUpdate] {
         if (OnUpdate) OnUpdate(std::clamp(timer.Elapsed() / D, 0.0f, 1.0f));
@@ -117,7 +117,8 @@ void Case::StartSwing() {
     if (rng.Value() <= 0.5f) angle = -angle;
     fe::Transform* holder = pourParticleHolder.Get();
     creamRotateSequence = fe::TweenManager::Current().CreateSequence();
-    creamRotateSequence.Append(fe::TweenRotate(holder, glm::vec3(0.0f, angle, 0.0f), 0.7f).SetEase(fe::Ease::InOutQuad))
+    creamRotateSequence
+        .Append(fe::TweenRotate(holder, glm::vec3(0.0f, angle, 0.0f), 0.7f).SetEase(fe::Ease::InOutQuad))
         .Append(fe::TweenRotate(holder, glm::vec3(0.0f, -angle, 0.0f), 0.7f).SetEase(fe::Ease::InOutQuad))
         .SetLoops(3, fe::LoopType::Yoyo)
         .SetTarget(holder);

@@ -23,14 +23,14 @@ namespace frostova {
 
 class Case : public fe::Component {
 public:
-    float caseSetDelay = 0.0f;   // drop-in, rise and flow wait on it
-    float creamBottomPos = 0.0f; // local y the cream surface sinks to at the pull-up
+    float caseSetDelay = 0.0f;                 // drop-in, rise and flow wait on it
+    float creamBottomPos = 0.0f;               // local y the cream surface sinks to at the pull-up
     fe::Ref<fe::Transform> pourCreamTransform; // the stream
     fe::Ref<fe::Transform> pourParticleHolder; // swung left and right while pouring
     fe::Ref<fe::ParticleSystem> pourParticle;
     fe::Ref<fe::Transform> surface;
     std::vector<fe::Ref<fe::Transform>> surfaceCreamHolders; // one per layer; grow along local z
-    std::vector<fe::Ref<fe::MeshRenderer>> creamMeshRends;    // one per layer
+    std::vector<fe::Ref<fe::MeshRenderer>> creamMeshRends;   // one per layer
     fe::Ref<fe::Transform> drippingCreamHolder;
     fe::Ref<fe::MeshRenderer> dripMeshRend;
     fe::Ref<fe::ParticleSystem> surfaceParticle;

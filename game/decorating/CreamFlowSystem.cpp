@@ -80,11 +80,11 @@ fe::Routine CreamFlowSystem::_ShaderAndParticle() {
     }
     _dampTime = initialDamping;
     WriteDamping();
-    particleDampTween =
-        fe::TweenValue<float>(
-            this, [this] { return _dampTime; }, [this](float v) { _dampTime = v; }, 1.0f, particleFlowDuration)
-            .SetEase(fe::Ease::OutQuad)
-            .OnUpdate([this] { WriteDamping(); });
+    particleDampTween = fe::TweenValue<float>(
+                            this, [this] { return _dampTime; }, [this](float v) { _dampTime = v; }, 1.0f,
+                            particleFlowDuration)
+                            .SetEase(fe::Ease::OutQuad)
+                            .OnUpdate([this] { WriteDamping(); });
     if (!glitter) co_return;
 
     co_await fe::Wait(18.0f);

@@ -16,7 +16,9 @@ void UIGlitterButton::Initialize(int _index) {
     if (holder) {
         fe::Transform* body = holder->transform();
         body->SetLocalScale(glm::vec3(0.0f));
-        fe::TweenScale(body, 1.0f, 0.3f).SetEase(fe::Ease::OutBack).SetDelay(static_cast<float>(index) * 0.1f);
+        fe::TweenScale(body, 1.0f, 0.3f)
+            .SetEase(fe::Ease::OutBack)
+            .SetDelay(static_cast<float>(index) * 0.1f);
     }
     if (glowImg) fe::TweenAlpha(glowImg.Get(), 0.7f, 0.5f).SetLoops(-1, fe::LoopType::Yoyo);
 }

@@ -97,7 +97,8 @@ void UIManager::SetupCreamUIOptions() {
     for (std::size_t i = 0; i < level.CreamOptions.size(); ++i) {
         const auto& entry = master.CreamOptions.at(static_cast<std::size_t>(level.CreamOptions[i]));
         auto prefab = world.Prefabs().Find(entry.creamButton);
-        fe::GameObject* object = prefab ? world.Instantiate(*prefab, creamOptionsHolder->transform()) : nullptr;
+        fe::GameObject* object =
+            prefab ? world.Instantiate(*prefab, creamOptionsHolder->transform()) : nullptr;
         UICreamButton* button = object ? object->GetComponent<UICreamButton>() : nullptr;
         if (!button) {
             fe::Log::Error("cream button '{}' is not registered", entry.creamButton);

@@ -14,7 +14,7 @@ namespace frostova {
 
 class UIPhotoMode : public fe::Component {
 public:
-    fe::Ref<fe::CanvasGroup> _canvasGroup;   // the whole screen
+    fe::Ref<fe::CanvasGroup> _canvasGroup;  // the whole screen
     fe::Ref<fe::GameObject> cameraUIHolder; // the controls, hidden when the shutter is pressed
 
     void ShowPhotoModeUI();

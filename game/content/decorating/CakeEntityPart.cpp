@@ -28,9 +28,12 @@ CameraPointHolder* CameraPoints(fe::World& world, fe::Transform* root, float hei
     fe::GameObject* points = world.CreateObject("CameraPoints", root);
     auto* holder = points->AddComponent<CameraPointHolder>();
     fe::Transform* t = points->transform();
-    holder->camInitialPos = Anchor(world, "CamInitial", t, {0.0f, height + 2.6f, 7.8f}, {0.0f, height * 0.5f, 0.0f});
-    holder->camPourPos = Anchor(world, "CamPour", t, {0.0f, height + 2.3f, 5.2f}, {0.0f, height * 0.75f, 0.0f});
-    holder->camPullUpPos = Anchor(world, "CamPullUp", t, {0.0f, height + 1.7f, 6.2f}, {0.0f, height * 0.6f, 0.0f});
+    holder->camInitialPos =
+        Anchor(world, "CamInitial", t, {0.0f, height + 2.6f, 7.8f}, {0.0f, height * 0.5f, 0.0f});
+    holder->camPourPos =
+        Anchor(world, "CamPour", t, {0.0f, height + 2.3f, 5.2f}, {0.0f, height * 0.75f, 0.0f});
+    holder->camPullUpPos =
+        Anchor(world, "CamPullUp", t, {0.0f, height + 1.7f, 6.2f}, {0.0f, height * 0.6f, 0.0f});
     holder->camPhotoModePos =
         Anchor(world, "CamPhotoMode", t, {0.0f, height + 1.1f, 5.4f}, {0.0f, height * 0.5f, 0.0f});
     return holder;

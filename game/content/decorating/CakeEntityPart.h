@@ -32,8 +32,8 @@ public:
     };
 
     // The cake's shared stream material comes from the world's MaterialLibrary.
-    static Built Build(fe::World& world, fe::Transform* parent, const CakeModel& model, const CakeLayout& layout,
-                       const CakeBody& body, unsigned seed);
+    static Built Build(fe::World& world, fe::Transform* parent, const CakeModel& model,
+                       const CakeLayout& layout, const CakeBody& body, unsigned seed);
 
     // The sticker anchors scale a topping up by this much.
     static constexpr float StickerScale = 5.0f;

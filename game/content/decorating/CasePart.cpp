@@ -30,8 +30,9 @@ fe::GameObject* Child(fe::World& world, const std::string& name, fe::Transform* 
 
 } // namespace
 
-CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const CakeLayout& layout, int mould,
-                                std::shared_ptr<fe::Material> cream, std::shared_ptr<fe::Material> stream) {
+CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const CakeLayout& layout,
+                                int mould, std::shared_ptr<fe::Material> cream,
+                                std::shared_ptr<fe::Material> stream) {
     Built built;
     const std::string n = std::to_string(mould);
     const float floor = layout.Floor(mould);
@@ -52,30 +53,35 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     built.mould = root->AddComponent<Case>();
     fe::Transform* t = root->transform();
     ModelKit::Part(world, "Glass", MouldMeshes::Glass(outer, glassHeight), MouldMeshes::GlassMaterial(), t);
-    ModelKit::Part(world, "GlassRim", MouldMeshes::GlassRim(outer * 1.08f + 0.02f), MouldMeshes::GlassMaterial(), t,
-                   {{0.0f, glassHeight, 0.0f}});
+    ModelKit::Part(world, "GlassRim", MouldMeshes::GlassRim(outer * 1.08f + 0.02f),
+                   MouldMeshes::GlassMaterial(), t, {{0.0f, glassHeight, 0.0f}});
     const float nozzleY = glassHeight + kNozzleGap;
-    fe::Transform* tip = Child(world, "PipingNozzle", t, landing + glm::vec3(0.0f, nozzleY, 0.0f))->transform();
-    ModelKit::Part(world, "Nozzle", MouldMeshes::Nozzle(), MouldMeshes::NozzleMaterial(), tip, {{0.0f, 0.2f, 0.0f}});
-    ModelKit::Part(world, "Bag", MouldMeshes::PipingBag(), MouldMeshes::BagMaterial(), tip, {{0.0f, 0.22f, 0.0f}});
+    fe::Transform* tip =
+        Child(world, "PipingNozzle", t, landing + glm::vec3(0.0f, nozzleY, 0.0f))->transform();
+    ModelKit::Part(world, "Nozzle", MouldMeshes::Nozzle(), MouldMeshes::NozzleMaterial(), tip,
+                   {{0.0f, 0.2f, 0.0f}});
+    ModelKit::Part(world, "Bag", MouldMeshes::PipingBag(), MouldMeshes::BagMaterial(), tip,
+                   {{0.0f, 0.22f, 0.0f}});
 
     const float streamTop = nozzleY + 0.02f;
     const float drop = streamTop - (fill + 0.02f);
-    fe::GameObject* streamObject =
-        ModelKit::Part(world, "PourStream", MouldMeshes::Stream(drop), stream, t, {landing + glm::vec3(0.0f, streamTop, 0.0f)})
-            ->gameObject();
+    fe::GameObject* streamObject = ModelKit::Part(world, "PourStream", MouldMeshes::Stream(drop), stream, t,
+                                                  {landing + glm::vec3(0.0f, streamTop, 0.0f)})
+                                       ->gameObject();
     streamObject->SetLayer(Layers::Metaball);
     built.stream = streamObject->transform();
 
     fe::Transform* swing = Child(world, "PourParticleHolder", t, {0.0f, streamTop, 0.0f})->transform();
     // Aimed a little out from the stream, so the swing sweeps the blobs round the fill.
-    fe::GameObject* blobs = Child(world, "PourBlobs", swing, {landing.x, 0.0f, landing.z}, {-100.0f, 0.0f, 0.0f});
+    fe::GameObject* blobs =
+        Child(world, "PourBlobs", swing, {landing.x, 0.0f, landing.z}, {-100.0f, 0.0f, 0.0f});
     blobs->SetLayer(Layers::Metaball);
     built.blobs = blobs->AddComponent<fe::ParticleSystem>();
     CreamEffects::PourBlobs(*built.blobs, cream, drop);
 
     fe::Transform* drip = Child(world, "Drip", t, {0.0f, 0.02f, 0.0f}, {-90.0f, 0.0f, 0.0f})->transform();
-    built.drip = ModelKit::Part(world, "DripMesh", MouldMeshes::Drips(outer + 0.005f, 9, 17u + static_cast<unsigned>(mould)),
+    built.drip = ModelKit::Part(world, "DripMesh",
+                                MouldMeshes::Drips(outer + 0.005f, 9, 17u + static_cast<unsigned>(mould)),
                                 cream, drip);
 
     // --- the cream it holds, on the cake
@@ -85,16 +91,19 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
         float base = layerHeight * static_cast<float>(i);
         // Holders grow along their z: turned so that z is the cake's up.
         fe::Transform* holder =
-            Child(world, "Layer" + std::to_string(i), surface, {0.0f, base, 0.0f}, {-90.0f, 0.0f, 0.0f})->transform();
+            Child(world, "Layer" + std::to_string(i), surface, {0.0f, base, 0.0f}, {-90.0f, 0.0f, 0.0f})
+                ->transform();
         float sink = i == 0 ? kSink : 0.01f;
-        auto mesh = MouldMeshes::Layer(inner > 0.0f ? inner - 0.05f : 0.0f, outer - 0.02f, layerHeight, sink, true);
+        auto mesh =
+            MouldMeshes::Layer(inner > 0.0f ? inner - 0.05f : 0.0f, outer - 0.02f, layerHeight, sink, true);
         built.layerHolders.push_back(holder);
         built.layers.push_back(ModelKit::Part(world, "LayerMesh", mesh, cream, holder));
     }
     fe::GameObject* sparkle = Child(world, "Sparkle", surface, {0.0f, fill + kSparkleHeight, 0.0f});
     built.sparkle = sparkle->AddComponent<fe::ParticleSystem>();
     CreamEffects::MouldSparkle(*built.sparkle, inner, outer - 0.04f, 2.5f);
-    built.sparkle->collision.discs = {fe::CollisionDisc{{0.0f, fill, 0.0f}, {0.0f, 1.0f, 0.0f}, outer, 0.2f, surface}};
+    built.sparkle->collision.discs = {
+        fe::CollisionDisc{{0.0f, fill, 0.0f}, {0.0f, 1.0f, 0.0f}, outer, 0.2f, surface}};
 
     // links
     Case& c = *built.mould;

@@ -42,25 +42,27 @@ void AddColliders(fe::ParticleSystem& glitter, fe::Transform& cakeRoot, const Ca
         case TierShape::Dome: {
             // The sphere through the dome's rim and top.
             float c = (tier.height * tier.height - tier.radius * tier.radius) / (2.0f * tier.height);
-            glitter.collision.spheres.push_back(
-                {{0.0f, base + c, 0.0f}, tier.height - c + cream, &cakeRoot});
+            glitter.collision.spheres.push_back({{0.0f, base + c, 0.0f}, tier.height - c + cream, &cakeRoot});
             break;
         }
         case TierShape::Capsule: {
             float shoulder = base + tier.height - tier.radius;
             glitter.collision.spheres.push_back({{0.0f, shoulder, 0.0f}, tier.radius + cream, &cakeRoot});
-            glitter.collision.cylinders.push_back({{0.0f, base, 0.0f}, shoulder - base, tier.radius + cream,
-                                                   tier.radius + cream, &cakeRoot});
+            glitter.collision.cylinders.push_back(
+                {{0.0f, base, 0.0f}, shoulder - base, tier.radius + cream, tier.radius + cream, &cakeRoot});
             break;
         }
         case TierShape::Cone:
-            glitter.collision.cylinders.push_back({{0.0f, base, 0.0f}, tier.height, tier.radius + cream,
-                                                   tier.topRadius + cream, &cakeRoot});
+            glitter.collision.cylinders.push_back(
+                {{0.0f, base, 0.0f}, tier.height, tier.radius + cream, tier.topRadius + cream, &cakeRoot});
             break;
         case TierShape::Drum:
         case TierShape::Bun:
-            glitter.collision.cylinders.push_back(
-                {{0.0f, base, 0.0f}, tier.height + cream, tier.radius + cream, tier.radius + cream, &cakeRoot});
+            glitter.collision.cylinders.push_back({{0.0f, base, 0.0f},
+                                                   tier.height + cream,
+                                                   tier.radius + cream,
+                                                   tier.radius + cream,
+                                                   &cakeRoot});
             break;
         }
     }
@@ -80,9 +82,9 @@ const std::vector<std::string>& CreamFlowSystemPart::FlowTriggers() {
     return triggers;
 }
 
-CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Transform& parent, fe::Transform& cakeRoot,
-                                                      const CakeLayout& layout, std::shared_ptr<fe::Material> material,
-                                                      unsigned seed) {
+CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Transform& parent,
+                                                      fe::Transform& cakeRoot, const CakeLayout& layout,
+                                                      std::shared_ptr<fe::Material> material, unsigned seed) {
     Built built;
     fe::GameObject* root = world.CreateObject("CreamFlow", &parent);
     built.flow = root->AddComponent<CreamFlowSystem>();
@@ -105,7 +107,8 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
                                        .seed = seed * 31u + static_cast<unsigned>(m * 7 + 1),
                                        .columns = 120};
             auto shape = std::make_shared<FlowSheet>(path, options);
-            fe::GameObject* holder = world.CreateObject("CreamFlow" + std::to_string(layer), animated->transform());
+            fe::GameObject* holder =
+                world.CreateObject("CreamFlow" + std::to_string(layer), animated->transform());
             auto* sheet = holder->AddComponent<fe::SkinnedMeshRenderer>();
             sheet->SetSharedMesh(shape->BindMesh());
             sheet->SetSharedMaterial(material);

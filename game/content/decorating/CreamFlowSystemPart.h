@@ -38,8 +38,8 @@ public:
     static const std::vector<std::string>& FlowTriggers();
 
     // `cakeRoot` carries the glitter's colliders; `material` is what the sheets wear until a cream is chosen.
-    static Built Build(fe::World& world, fe::Transform& parent, fe::Transform& cakeRoot, const CakeLayout& layout,
-                       std::shared_ptr<fe::Material> material, unsigned seed);
+    static Built Build(fe::World& world, fe::Transform& parent, fe::Transform& cakeRoot,
+                       const CakeLayout& layout, std::shared_ptr<fe::Material> material, unsigned seed);
 };
 
 } // namespace frostova

@@ -8,8 +8,8 @@
 
 namespace frostova {
 
-StickerEntityPart::Built StickerEntityPart::Build(fe::World& world, fe::Transform* parent, const std::string& name,
-                                                  int index) {
+StickerEntityPart::Built StickerEntityPart::Build(fe::World& world, fe::Transform* parent,
+                                                  const std::string& name, int index) {
     Built built;
     fe::GameObject* root = world.CreateObject(name, parent);
     built.sticker = root->AddComponent<StickerEntity>();

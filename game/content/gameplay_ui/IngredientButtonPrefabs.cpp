@@ -54,7 +54,8 @@ void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContaine
     for (const auto& glitter : master.GlitterOptions) {
         if (glitter.glitterButton.empty() || world.Prefabs().Contains(glitter.glitterButton)) continue;
         world.Prefabs().Register(glitter.glitterButton, [&world, glitter](fe::Transform* parent) {
-            Swatch s = BuildSwatch(world, glitter.glitterButton, parent, glitter.color.Evaluate(0.5f), "swatch_glitter");
+            Swatch s = BuildSwatch(world, glitter.glitterButton, parent, glitter.color.Evaluate(0.5f),
+                                   "swatch_glitter");
             auto* button = s.root->gameObject()->AddComponent<UIGlitterButton>();
             auto* click = s.root->gameObject()->AddComponent<fe::Button>();
             auto* punch = s.root->gameObject()->AddComponent<UIAnimation>();

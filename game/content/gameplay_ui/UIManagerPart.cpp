@@ -22,9 +22,11 @@ constexpr glm::vec4 kTrack{1.0f, 0.93f, 0.96f, 0.95f};
 
 // A panel at the bottom of the screen: its background and canvas group on the same object.
 fe::RectTransform* OptionPanel(fe::World& world, const std::string& name, fe::RectTransform* parent) {
-    fe::RectTransform* panel = fe::ui::Rect(
-        world, name, parent,
-        {.anchor = Anchor::BottomCentre, .pivot = Anchor::BottomCentre, .position = {0.0f, 60.0f}, .size = {1000.0f, 300.0f}});
+    fe::RectTransform* panel = fe::ui::Rect(world, name, parent,
+                                            {.anchor = Anchor::BottomCentre,
+                                             .pivot = Anchor::BottomCentre,
+                                             .position = {0.0f, 60.0f},
+                                             .size = {1000.0f, 300.0f}});
     fe::ui::Image(panel, {.sprite = "panel", .type = fe::Image::Type::Sliced});
     panel->gameObject()->AddComponent<fe::CanvasGroup>();
     return panel;
@@ -46,10 +48,12 @@ std::vector<fe::Slider*> PourBar(fe::World& world, fe::RectTransform* bar, std::
     fills.resize(UIManagerPart::PourBarLayers);
     for (int k = UIManagerPart::PourBarLayers - 1; k >= 0; --k) {
         fe::RectTransform* area = fe::ui::Fill(world, "Layer" + std::to_string(k), bar, glm::vec4(10.0f));
-        fe::RectTransform* fill = fe::ui::Rect(world, "Fill", area, {.anchor = Anchor::BottomLeft, .size = {0.0f, 0.0f}});
-        fills[static_cast<std::size_t>(k)] =
-            fe::ui::Image(fill, {.sprite = "pill", .color = glm::vec4(1.0f), .type = fe::Image::Type::Sliced,
-                                 .raycastTarget = false});
+        fe::RectTransform* fill =
+            fe::ui::Rect(world, "Fill", area, {.anchor = Anchor::BottomLeft, .size = {0.0f, 0.0f}});
+        fills[static_cast<std::size_t>(k)] = fe::ui::Image(fill, {.sprite = "pill",
+                                                                  .color = glm::vec4(1.0f),
+                                                                  .type = fe::Image::Type::Sliced,
+                                                                  .raycastTarget = false});
         auto* slider = area->gameObject()->AddComponent<fe::Slider>();
         slider->SetDirection(fe::Slider::Direction::BottomToTop);
         slider->SetFillRect(fill);
@@ -74,8 +78,9 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     // --- the cream panel and the pour bar
     fe::RectTransform* creamPanel = OptionPanel(world, "CreamPanel", hud);
     built.creamOptions = OptionRow(world, "CreamOptionsHolder", creamPanel);
-    fe::RectTransform* bar = fe::ui::Rect(
-        world, "PourBar", hud, {.anchor = Anchor::CentreRight, .position = {-90.0f, 120.0f}, .size = {70.0f, 620.0f}});
+    fe::RectTransform* bar =
+        fe::ui::Rect(world, "PourBar", hud,
+                     {.anchor = Anchor::CentreRight, .position = {-90.0f, 120.0f}, .size = {70.0f, 620.0f}});
     auto* barGroup = bar->gameObject()->AddComponent<fe::CanvasGroup>();
     std::vector<fe::Image*> fills;
     built.pourSliders = PourBar(world, bar, fills);
@@ -86,12 +91,14 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     built.glitterOptions->gameObject()->SetActive(false);
 
     // --- the pull-up button
-    built.pullUpButton = fe::ui::Rect(
-        world, "PullUpButton", hud, {.anchor = Anchor::BottomCentre, .position = {0.0f, 300.0f}, .size = {560.0f, 190.0f}});
+    built.pullUpButton =
+        fe::ui::Rect(world, "PullUpButton", hud,
+                     {.anchor = Anchor::BottomCentre, .position = {0.0f, 300.0f}, .size = {560.0f, 190.0f}});
     fe::ui::Image(built.pullUpButton, {.sprite = "button", .type = fe::Image::Type::Sliced});
-    fe::ui::Image(fe::ui::Rect(world, "Arrow", built.pullUpButton,
-                               {.anchor = Anchor::CentreLeft, .position = {110.0f, 4.0f}, .size = {110.0f, 110.0f}}),
-                  {.sprite = "arrow_up", .raycastTarget = false});
+    fe::ui::Image(
+        fe::ui::Rect(world, "Arrow", built.pullUpButton,
+                     {.anchor = Anchor::CentreLeft, .position = {110.0f, 4.0f}, .size = {110.0f, 110.0f}}),
+        {.sprite = "arrow_up", .raycastTarget = false});
     fe::ui::Label(fe::ui::Fill(world, "Label", built.pullUpButton, {150.0f, 0.0f, 20.0f, 0.0f}), "Pull up!",
                   {.fontSize = 76.0f})
         ->SetEffect(fe::Text::Effect::Shadow, Palette::ButtonLabelShadow, 4.0f);

@@ -18,12 +18,15 @@ UIPhotoModePart::Built UIPhotoModePart::Build(fe::World& world, fe::RectTransfor
     built.screen = root->gameObject()->AddComponent<UIPhotoMode>();
     auto* group = root->gameObject()->AddComponent<fe::CanvasGroup>();
     fe::RectTransform* controls = fe::ui::Fill(world, "CameraUIHolder", root);
-    fe::RectTransform* shutter = fe::ui::Rect(
-        world, "CameraButton", controls, {.anchor = Anchor::BottomCentre, .position = {0.0f, 260.0f}, .size = {240.0f, 240.0f}});
+    fe::RectTransform* shutter =
+        fe::ui::Rect(world, "CameraButton", controls,
+                     {.anchor = Anchor::BottomCentre, .position = {0.0f, 260.0f}, .size = {240.0f, 240.0f}});
     fe::ui::Image(fe::ui::Fill(world, "Glow", shutter, glm::vec4(-40.0f)),
                   {.sprite = "glow", .color = {1.0f, 0.9f, 0.95f, 0.8f}, .raycastTarget = false});
-    fe::ui::Image(fe::ui::Fill(world, "Disc", shutter), {.sprite = "swatch", .color = {1.0f, 0.56f, 0.69f, 1.0f}});
-    fe::ui::Image(fe::ui::Fill(world, "Icon", shutter, glm::vec4(55.0f)), {.sprite = "camera", .raycastTarget = false});
+    fe::ui::Image(fe::ui::Fill(world, "Disc", shutter),
+                  {.sprite = "swatch", .color = {1.0f, 0.56f, 0.69f, 1.0f}});
+    fe::ui::Image(fe::ui::Fill(world, "Icon", shutter, glm::vec4(55.0f)),
+                  {.sprite = "camera", .raycastTarget = false});
     built.cameraButton = shutter->gameObject()->AddComponent<fe::Button>();
     shutter->gameObject()->AddComponent<UIAnimation>();
     controls->gameObject()->SetActive(false);

@@ -57,7 +57,8 @@ std::optional<std::string> DecoratingRule::GlitterButton(AutoplayContext& contex
     };
     std::vector<int> offered = Offered(context, level.GlitterOptions, buttonOf);
     if (offered.empty()) return std::nullopt;
-    glitter_ = buttonOf(static_cast<IngredientType>(context.Pick(static_cast<int>(level.correctGlitter), offered)));
+    glitter_ =
+        buttonOf(static_cast<IngredientType>(context.Pick(static_cast<int>(level.correctGlitter), offered)));
     return glitter_;
 }
 

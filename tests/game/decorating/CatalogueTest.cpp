@@ -7,6 +7,7 @@
 #include "game/core/CakeItem.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Layers.h"
 #include "game/core/LevelDataFile.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/decorating/Case.h"
@@ -78,25 +79,34 @@ TEST(Catalogue, EveryCakeIsAWholeModelAndTakesItsLayerCountOfPours) {
         // The fields the editor sets.
         EXPECT_TRUE(cake->CreamFlowSystem && cake->holder && cake->stickerPos_01 && cake->stickerPos_02);
         EXPECT_TRUE(cake->dummyCreamMaterial && cake->dummyPourCreamMaterial);
-        EXPECT_EQ(cake->dummyPourCreamMaterial, scene.world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream))
+        EXPECT_EQ(cake->dummyPourCreamMaterial,
+                  scene.world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream))
             << "the stream every cake shares with the hub's clock";
         ASSERT_TRUE(cake->CameraPointHolder);
         const CameraPointHolder& points = *cake->CameraPointHolder;
-        EXPECT_TRUE(points.camInitialPos && points.camPourPos && points.camPullUpPos && points.camPhotoModePos);
+        EXPECT_TRUE(points.camInitialPos && points.camPourPos && points.camPullUpPos &&
+                    points.camPhotoModePos);
         ASSERT_TRUE(cake->_stickerEntity) << "the level's sticker was dropped in";
         for (const auto& mould : cake->Cases) {
             ASSERT_TRUE(mould);
             EXPECT_TRUE(mould->pourCreamTransform && mould->pourParticleHolder && mould->pourParticle);
-            EXPECT_TRUE(mould->surface && mould->drippingCreamHolder && mould->dripMeshRend && mould->surfaceParticle);
+            EXPECT_TRUE(mould->surface && mould->drippingCreamHolder && mould->dripMeshRend &&
+                        mould->surfaceParticle);
             EXPECT_EQ(mould->surfaceCreamHolders.size(), mould->creamMeshRends.size());
-            EXPECT_TRUE(std::count(cake->glitterParticles.begin(), cake->glitterParticles.end(), mould->surfaceParticle))
+            EXPECT_EQ(mould->pourCreamTransform->gameObject()->Layer(), Layers::Metaball);
+            EXPECT_EQ(mould->pourParticle->gameObject()->Layer(), Layers::Metaball);
+            EXPECT_EQ(mould->pourParticle->rendering.material, cake->dummyCreamMaterial)
+                << "the blobs wear the cream";
+            EXPECT_TRUE(std::count(cake->glitterParticles.begin(), cake->glitterParticles.end(),
+                                   mould->surfaceParticle))
                 << "the sparkle takes the glitter's colours too";
         }
         const CreamFlowSystem& flow = *cake->CreamFlowSystem;
         EXPECT_EQ(flow.creamAnimator.size(), cake->Cases.size()) << "one flow animator per mould";
         EXPECT_GE(flow.creamAnimKeys.size(), 2u) << "more than one way to flow";
         ASSERT_FALSE(flow.glitterParticle.empty());
-        EXPECT_TRUE(std::count(cake->glitterParticles.begin(), cake->glitterParticles.end(), flow.glitterParticle[0]));
+        EXPECT_TRUE(std::count(cake->glitterParticles.begin(), cake->glitterParticles.end(),
+                               flow.glitterParticle[0]));
         EXPECT_EQ(flow.hasBodyParticle, static_cast<bool>(flow.bodyGlitterParticle));
 
         // Pour until the cream stage is over.
@@ -116,7 +126,8 @@ TEST(Catalogue, EveryCakeIsAWholeModelAndTakesItsLayerCountOfPours) {
         for (std::size_t m = 0; m < intoMould.size(); ++m)
             EXPECT_LE(intoMould[m], static_cast<int>(cake->Cases[m]->surfaceCreamHolders.size()))
                 << "a layer holder for every pour into mould " << m;
-        mostPoursIntoOneMould = std::max(mostPoursIntoOneMould, *std::max_element(intoMould.begin(), intoMould.end()));
+        mostPoursIntoOneMould =
+            std::max(mostPoursIntoOneMould, *std::max_element(intoMould.begin(), intoMould.end()));
     }
     EXPECT_EQ(mouldCounts, (std::set<int>{1, 2, 3})) << "cakes with one, two and three moulds";
     EXPECT_GE(mostPoursIntoOneMould, 2) << "and a mould poured more than once";

@@ -50,7 +50,8 @@ public:
 
     fe::World world{fe::WorldSettings{{}, 11u}};
     std::shared_ptr<LevelDataContainer> master = MakeMaster(1);
-    fe::RecordingHaptics& haptics = world.Service<fe::Haptics>().Install(std::make_unique<fe::RecordingHaptics>());
+    fe::RecordingHaptics& haptics =
+        world.Service<fe::Haptics>().Install(std::make_unique<fe::RecordingHaptics>());
     GameFlowManager* hub = nullptr;
     UIManager* ui = nullptr;
     CakeEntityPart::Built cake;
@@ -60,9 +61,10 @@ public:
     void Build(CakeLayout cakeLayout, bool glitter = true) {
         layout = std::move(cakeLayout);
         // The creams the tests pour, in their catalogue colours.
-        const std::pair<IngredientType, glm::vec4> colours[] = {{IngredientType::Pink, {1.0f, 0.62f, 0.74f, 1.0f}},
-                                                                 {IngredientType::Blue, {0.38f, 0.56f, 0.93f, 1.0f}},
-                                                                 {IngredientType::Yellow, {1.0f, 0.86f, 0.42f, 1.0f}}};
+        const std::pair<IngredientType, glm::vec4> colours[] = {
+            {IngredientType::Pink, {1.0f, 0.62f, 0.74f, 1.0f}},
+            {IngredientType::Blue, {0.38f, 0.56f, 0.93f, 1.0f}},
+            {IngredientType::Yellow, {1.0f, 0.86f, 0.42f, 1.0f}}};
         for (const auto& [type, colour] : colours)
             master->CreamOptions[static_cast<std::size_t>(type)].color = colour;
         for (auto& cream : master->CreamOptions)

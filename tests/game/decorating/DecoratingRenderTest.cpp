@@ -55,13 +55,15 @@ protected:
         return glm::vec3(p[0], p[1], p[2]) / 255.0f;
     }
     // Mean difference of two frames over a square of pixels round a screen point.
-    float Change(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, glm::vec2 s, int half) {
+    float Change(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, glm::vec2 s,
+                 int half) {
         float sum = 0.0f;
         int n = 0;
         for (int y = static_cast<int>(s.y) - half; y <= static_cast<int>(s.y) + half; ++y)
             for (int x = static_cast<int>(s.x) - half; x <= static_cast<int>(s.x) + half; ++x)
                 for (int c = 0; c < 3; ++c, ++n) {
-                    std::size_t i = (static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + c;
+                    std::size_t i =
+                        (static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + c;
                     sum += std::abs(static_cast<float>(a[i]) - static_cast<float>(b[i]));
                 }
         return sum / static_cast<float>(n);
@@ -112,7 +114,8 @@ TEST_F(DecoratingGl, TheRunOutCreamMovesWhileItsTexturePans) {
     rig->StepFor(0.6f);
     auto after = Screen();
     EXPECT_FLOAT_EQ(rig->cake.flow.shapes[0]->Progress(), 1.0f) << "the sheet itself stands still";
-    EXPECT_GT(Change(before, after, camera->WorldToScreenPoint(flow), 4), 1.0f) << "the swirl moved with the pan";
+    EXPECT_GT(Change(before, after, camera->WorldToScreenPoint(flow), 4), 1.0f)
+        << "the swirl moved with the pan";
     // The background in a corner, away from the cake and the lifting mould, stays as it was.
     EXPECT_EQ(Change(before, after, {4.0f, static_cast<float>(size.y) - 5.0f}, 2), 0.0f);
 }

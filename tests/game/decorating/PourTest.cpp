@@ -26,10 +26,10 @@ float WrappedDegrees(float a) {
 
 TEST(Pours, EachPourFillsItsMouldAndLayerAndTheStageEndsAfterTheLast) {
     struct Pour {
-        int mould;     // Cases index
-        int layer;     // the cake's layer: the flow mesh that takes the cream
+        int mould;      // Cases index
+        int layer;      // the cake's layer: the flow mesh that takes the cream
         int mouldLayer; // the mould's own layer holder
-        int shows;     // ShowCreamOptions calls when it completes
+        int shows;      // ShowCreamOptions calls when it completes
     };
     struct Case {
         int moulds, layers;
@@ -99,8 +99,9 @@ TEST(Pours, ProgressRunsFromOneSecondAfterThePressAndThePourEndsAtOnePlusD) {
         std::vector<Report> reports;
         double pressed = rig->Seconds();
         // Reported during a frame: its end is one frame after the time counted so far.
-        rig->Pour(IngredientType::Pink,
-                  [&](float v) { reports.push_back({rig->Seconds() + DecoratingRig::kFrame - pressed, v}); });
+        rig->Pour(IngredientType::Pink, [&](float v) {
+            reports.push_back({rig->Seconds() + DecoratingRig::kFrame - pressed, v});
+        });
         Case& mould = rig->Mould(0);
         fe::Transform* swing = mould.pourParticleHolder.Get();
         float widest = 0.0f;

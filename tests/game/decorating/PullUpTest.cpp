@@ -41,10 +41,12 @@ TEST_F(DecoratingFixture, TheGlitterStageLastsTheSparklesDurationAndTakesTheGlit
     hub->OnGlitterPourCompleteEvent.Subscribe([&] { done = Seconds() + kFrame; });
     chosen = Seconds();
     hub->OnGlitterSelectEvent.Raise(static_cast<int>(IngredientType::Purple));
-    const fe::Gradient& purple = master->GlitterOptions[static_cast<std::size_t>(IngredientType::Purple)].color;
+    const fe::Gradient& purple =
+        master->GlitterOptions[static_cast<std::size_t>(IngredientType::Purple)].color;
     for (auto& particles : Cake().glitterParticles) {
         ASSERT_TRUE(particles);
-        EXPECT_EQ(particles->main.startColor.Mode(), fe::ColorMode::RandomColor) << particles->gameObject()->Name();
+        EXPECT_EQ(particles->main.startColor.Mode(), fe::ColorMode::RandomColor)
+            << particles->gameObject()->Name();
         EXPECT_EQ(particles->main.startColor.ColorGradient().Evaluate(0.3f), purple.Evaluate(0.3f));
     }
     EXPECT_TRUE(Mould(0).surfaceParticle->IsPlaying());

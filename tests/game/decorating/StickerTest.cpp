@@ -65,9 +65,11 @@ TEST(Sticker, AStartTapDuringTheDropInLandsItPunchesAndTheCakeCarriesItOnWithThe
         EXPECT_TRUE(rig->Shown()) << "landing ran the drop's start";
         EXPECT_FALSE(rig->Tweens().IsTweening(sticker.holder.Get())) << "no bob survives the tap";
         rig->StepFor(0.2f - kFrame);
-        EXPECT_NE(rig->audio.gameplay->Clip(), rig->audio.manager->stickerAttachClip) << "not during the punch";
+        EXPECT_NE(rig->audio.gameplay->Clip(), rig->audio.manager->stickerAttachClip)
+            << "not during the punch";
         rig->StepFor(2 * kFrame);
-        EXPECT_EQ(rig->audio.gameplay->Clip(), rig->audio.manager->stickerAttachClip) << "when the carry starts";
+        EXPECT_EQ(rig->audio.gameplay->Clip(), rig->audio.manager->stickerAttachClip)
+            << "when the carry starts";
         EXPECT_FALSE(rig->Tweens().IsTweening(sticker.holder.Get()));
         rig->StepFor(0.4f);
         EXPECT_EQ(placed, 1);

@@ -3,9 +3,11 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Layers.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RendererSwitches.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/setup/BuildIndex.h"
@@ -239,6 +241,29 @@ TEST_F(GameFixture, CommonSceneSwitchesReachThePipeline) {
     EXPECT_FALSE(renderer.Feature(0)->IsActive());
     CommonStuff::instance->TogglePostProcessing(true);
     EXPECT_TRUE(renderer.Feature(1)->IsActive());
+}
+
+TEST_F(GameFixture, ThePouringCreamsLayerIsDrawnOnlyWhileTheMetaballSwitchIsOn) {
+    Start("gameplay");
+    StepFor(0.1f);
+    fe::ForwardRenderer& pipeline = world.Service<fe::RenderSystem>().Pipeline();
+    ASSERT_FALSE(pipeline.Feature(RendererSwitches::MetaballFeature)) << "until a metaball feature exists";
+    auto shown = [&] {
+        bool opaque = pipeline.opaqueLayerMask.Contains(Layers::Metaball);
+        EXPECT_EQ(opaque, pipeline.transparentLayerMask.Contains(Layers::Metaball));
+        return opaque;
+    };
+    EXPECT_EQ(fe::LayerMask::NameToLayer("Metaball"), Layers::Metaball);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(pipeline.transparentLayerMask.Contains(0)) << "the other layers are drawn as ever";
+    CommonStuff::instance->ToggleMetaballRendering(true, 0.0f);
+    StepFor(0.1f);
+    EXPECT_TRUE(shown()) << "drawn as plain cream";
+    CommonStuff::instance->ToggleMetaballRendering(false, 2.0f);
+    StepFor(1.9f);
+    EXPECT_TRUE(shown());
+    StepFor(0.2f);
+    EXPECT_FALSE(shown());
 }
 
 } // namespace

@@ -18,12 +18,14 @@ CakeBody::CakeBody(const CakeLayout& layout, int variant)
       cream_(ModelKit::Pastel(Palette::Cream, 0.55f)) {
     for (int i = 0; i < static_cast<int>(layout.tiers.size()); ++i) {
         const CakeTier& tier = layout.tiers[static_cast<std::size_t>(i)];
-        pieces_.push_back({"Sponge" + std::to_string(i), fe::MeshFactory::Lathe(layout.Profile(i), kSmooth),
-                           sponge_, {}});
+        pieces_.push_back(
+            {"Sponge" + std::to_string(i), fe::MeshFactory::Lathe(layout.Profile(i), kSmooth), sponge_, {}});
         // Piped cream round the foot of every tier: the cake reads as a cake at any size.
         float thickness = tier.shape == TierShape::Bun ? 0.06f : 0.055f;
-        pieces_.push_back({"CreamBorder" + std::to_string(i), fe::MeshFactory::Torus(tier.radius - 0.01f, thickness, 72, 14),
-                           cream_, {{0.0f, layout.TierBase(i) + thickness * 0.8f, 0.0f}}});
+        pieces_.push_back({"CreamBorder" + std::to_string(i),
+                           fe::MeshFactory::Torus(tier.radius - 0.01f, thickness, 72, 14),
+                           cream_,
+                           {{0.0f, layout.TierBase(i) + thickness * 0.8f, 0.0f}}});
     }
     height_ = layout.Height();
 }

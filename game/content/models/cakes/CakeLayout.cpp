@@ -81,7 +81,8 @@ CakeLayout CakeLayout::For(const CakeModel& model) {
     CakeLayout layout = found != Authored().end() ? found->second : FromShape(model.shape, layers);
     layout.layers = layers;
     // The catalogue's cakes pour once per layer: never more moulds than layers.
-    if (static_cast<int>(layout.moulds.size()) > layers) layout.moulds.resize(static_cast<std::size_t>(layers));
+    if (static_cast<int>(layout.moulds.size()) > layers)
+        layout.moulds.resize(static_cast<std::size_t>(layers));
     return layout;
 }
 

@@ -15,7 +15,7 @@ enum class TierShape { Drum, Bun, Dome, Cone, Capsule };
 
 struct CakeTier {
     TierShape shape = TierShape::Drum;
-    float radius = 1.0f;    // at the base
+    float radius = 1.0f; // at the base
     float height = 0.5f;
     float topRadius = 0.5f; // cones narrow to this
 };

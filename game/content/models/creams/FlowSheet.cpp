@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kTau = glm::two_pi<float>();
 // The bead at a drip's front: its rows sit at these distances behind the front.
-const std::vector<float> kFrontRows{0.18f, 0.13f, 0.1f, 0.075f, 0.055f, 0.04f, 0.028f, 0.018f, 0.01f, 0.004f, 0.0f};
+const std::vector<float> kFrontRows{0.18f,  0.13f,  0.1f,  0.075f, 0.055f, 0.04f,
+                                    0.028f, 0.018f, 0.01f, 0.004f, 0.0f};
 constexpr float kBeadRise = 0.03f; // the front rounds up from the sponge over this distance
 
 float Wrapped(float a) {
@@ -55,7 +56,8 @@ FlowSheet::FlowSheet(std::vector<glm::vec2> path, const Options& options)
     for (int c = 0; c <= n; ++c) {
         float angle = kTau * static_cast<float>(c) / static_cast<float>(n);
         float length = capLength_ + usable * DripFraction(angle) * options_.dripScale;
-        float speed = 1.0f + 0.35f * (0.5f + 0.5f * std::sin(3.0f * angle + phase1) * std::cos(2.0f * angle + phase2));
+        float speed =
+            1.0f + 0.35f * (0.5f + 0.5f * std::sin(3.0f * angle + phase1) * std::cos(2.0f * angle + phase2));
         columns_.push_back({angle, std::cos(angle), std::sin(angle), length, speed});
     }
     columns_.back() = columns_.front(); // the seam closes exactly
@@ -80,7 +82,8 @@ float FlowSheet::DripLength(float angle) const {
 void FlowSheet::Sample(float s, glm::vec2& point, glm::vec2& normal) const {
     s = std::clamp(s, 0.0f, lengths_.back());
     auto it = std::upper_bound(lengths_.begin(), lengths_.end(), s);
-    std::size_t i = std::clamp<std::size_t>(static_cast<std::size_t>(it - lengths_.begin()), 1, path_.size() - 1);
+    std::size_t i =
+        std::clamp<std::size_t>(static_cast<std::size_t>(it - lengths_.begin()), 1, path_.size() - 1);
     float span = lengths_[i] - lengths_[i - 1];
     float f = span > 1e-6f ? (s - lengths_[i - 1]) / span : 0.0f;
     point = path_[i - 1] + (path_[i] - path_[i - 1]) * f;
@@ -93,7 +96,8 @@ void FlowSheet::Sample(float s, glm::vec2& point, glm::vec2& normal) const {
     };
     glm::vec2 n = segmentNormal(i);
     if (f < 0.5f && i > 1) n = glm::normalize(n * (0.5f + f) + segmentNormal(i - 1) * (0.5f - f));
-    if (f >= 0.5f && i + 1 < path_.size()) n = glm::normalize(n * (1.5f - f) + segmentNormal(i + 1) * (f - 0.5f));
+    if (f >= 0.5f && i + 1 < path_.size())
+        n = glm::normalize(n * (1.5f - f) + segmentNormal(i + 1) * (f - 0.5f));
     // Paths run from the top outward and down: in the (radius, height) plane the outside is to the left
     // of the direction of travel.
     normal = glm::length(tangent) > 1e-6f ? n : glm::vec2(0.0f, 1.0f);
@@ -156,8 +160,8 @@ void FlowSheet::BuildMesh() {
     std::vector<std::uint32_t> indices;
     for (std::uint32_t c = 0; c + 1 < columns_.size(); ++c)
         for (std::uint32_t r = 0; r + 1 < static_cast<std::uint32_t>(rows); ++r) {
-            std::uint32_t a = c * rows + r, b = a + 1;           // down the path
-            std::uint32_t a1 = a + rows, b1 = b + rows;          // the next column
+            std::uint32_t a = c * rows + r, b = a + 1;            // down the path
+            std::uint32_t a1 = a + rows, b1 = b + rows;           // the next column
             indices.insert(indices.end(), {b, a, b1, b1, a, a1}); // outward, counter-clockwise
         }
     mesh_ = std::make_shared<fe::Mesh>(std::move(vertices), std::move(indices));

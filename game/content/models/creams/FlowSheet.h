@@ -19,9 +19,9 @@ namespace frostova {
 class FlowSheet {
 public:
     struct Options {
-        float thickness = 0.03f;   // off the sponge; a layer poured later lies over an earlier one
-        float dripScale = 1.0f;    // how far down the sides the drips run, 1 the longest
-        std::uint32_t seed = 1;    // the drip pattern
+        float thickness = 0.03f; // off the sponge; a layer poured later lies over an earlier one
+        float dripScale = 1.0f;  // how far down the sides the drips run, 1 the longest
+        std::uint32_t seed = 1;  // the drip pattern
         int columns = 120;
     };
 

@@ -53,7 +53,8 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
     system.shape.randomDirection = 0.6f;
 }
 
-void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius, float seconds) {
+void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius,
+                                float seconds) {
     FlakeLook(system);
     system.main.startSize = fe::MinMax(0.035f, 0.055f);
     system.main.duration = seconds;
@@ -106,7 +107,8 @@ void CreamEffects::PourBlobs(fe::ParticleSystem& system, std::shared_ptr<fe::Mat
     system.shape.angle = 7.0f;
     system.shape.radius = 0.03f;
     system.sizeOverLifetime.enabled = true;
-    system.sizeOverLifetime.size = fe::Curve::Smooth({{0.0f, 0.6f}, {0.25f, 1.0f}, {0.85f, 0.9f}, {1.0f, 0.4f}});
+    system.sizeOverLifetime.size =
+        fe::Curve::Smooth({{0.0f, 0.6f}, {0.25f, 1.0f}, {0.85f, 0.9f}, {1.0f, 0.4f}});
     system.rendering.mode = fe::ParticleRenderMode::Mesh;
     system.rendering.mesh = Blob();
     system.rendering.meshAxis = {0.0f, 1.0f, 0.0f};

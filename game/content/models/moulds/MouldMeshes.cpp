@@ -26,13 +26,13 @@ std::shared_ptr<fe::Mesh> ZUp(const fe::Mesh& yUp) {
 
 std::shared_ptr<fe::Mesh> MouldMeshes::Glass(float bottomRadius, float height) {
     float top = bottomRadius * 1.08f + 0.02f;
-    std::vector<glm::vec2> profile{{bottomRadius, 0.0f}, {(bottomRadius + top) * 0.5f, height * 0.5f}, {top, height}};
+    std::vector<glm::vec2> profile{
+        {bottomRadius, 0.0f}, {(bottomRadius + top) * 0.5f, height * 0.5f}, {top, height}};
     const int flutes = 16;
-    return fe::MeshFactory::Lathe(profile, {.segments = 128,
-                                            .hardEdgeDegrees = 80.0f,
-                                            .radiusScale = [flutes](float a) {
-                                                return 1.0f + 0.035f * std::cos(static_cast<float>(flutes) * a);
-                                            }});
+    return fe::MeshFactory::Lathe(
+        profile, {.segments = 128, .hardEdgeDegrees = 80.0f, .radiusScale = [flutes](float a) {
+                      return 1.0f + 0.035f * std::cos(static_cast<float>(flutes) * a);
+                  }});
 }
 
 std::shared_ptr<fe::Mesh> MouldMeshes::GlassRim(float radius) {
@@ -41,22 +41,23 @@ std::shared_ptr<fe::Mesh> MouldMeshes::GlassRim(float radius) {
 
 std::shared_ptr<fe::Mesh> MouldMeshes::PipingBag() {
     // From the nozzle's collar up, swelling and gathered at the top.
-    std::vector<glm::vec2> profile{{0.0f, 0.0f},   {0.1f, 0.02f},  {0.16f, 0.12f}, {0.2f, 0.26f},
-                                   {0.2f, 0.36f},  {0.16f, 0.44f}, {0.08f, 0.5f},  {0.0f, 0.52f}};
+    std::vector<glm::vec2> profile{{0.0f, 0.0f},  {0.1f, 0.02f},  {0.16f, 0.12f}, {0.2f, 0.26f},
+                                   {0.2f, 0.36f}, {0.16f, 0.44f}, {0.08f, 0.5f},  {0.0f, 0.52f}};
     return fe::MeshFactory::Lathe(profile, {.segments = 48, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
 }
 
 std::shared_ptr<fe::Mesh> MouldMeshes::Nozzle() {
     // A star tip pointing down: narrow at its mouth, fluted round.
     std::vector<glm::vec2> profile{{0.035f, -0.2f}, {0.06f, -0.12f}, {0.1f, 0.0f}, {0.12f, 0.02f}};
-    return fe::MeshFactory::Lathe(profile, {.segments = 64,
-                                            .hardEdgeDegrees = 80.0f,
-                                            .radiusScale = [](float a) { return 1.0f + 0.12f * std::cos(8.0f * a); }});
+    return fe::MeshFactory::Lathe(profile,
+                                  {.segments = 64, .hardEdgeDegrees = 80.0f, .radiusScale = [](float a) {
+                                       return 1.0f + 0.12f * std::cos(8.0f * a);
+                                   }});
 }
 
 std::shared_ptr<fe::Mesh> MouldMeshes::Stream(float length) {
-    std::vector<glm::vec2> profile{{0.0f, -length - 0.04f}, {0.05f, -length}, {0.042f, -length * 0.5f},
-                                   {0.036f, 0.0f}};
+    std::vector<glm::vec2> profile{
+        {0.0f, -length - 0.04f}, {0.05f, -length}, {0.042f, -length * 0.5f}, {0.036f, 0.0f}};
     return fe::MeshFactory::Lathe(profile, {.segments = 24, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
 }
 
@@ -79,11 +80,13 @@ std::shared_ptr<fe::Mesh> MouldMeshes::Drips(float radius, int count, unsigned s
     fe::Mesh drips;
     // A drop hanging from the rim: a thin neck swelling to a round bead at its end, one unit long.
     std::vector<glm::vec2> profile{{0.0f, -1.0f},   {0.026f, -0.985f}, {0.042f, -0.94f}, {0.046f, -0.88f},
-                                   {0.04f, -0.8f},  {0.03f, -0.68f},  {0.026f, -0.45f}, {0.032f, -0.15f},
+                                   {0.04f, -0.8f},  {0.03f, -0.68f},   {0.026f, -0.45f}, {0.032f, -0.15f},
                                    {0.05f, -0.02f}, {0.0f, 0.02f}};
-    auto drop = fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
+    auto drop =
+        fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
     for (int i = 0; i < count; ++i) {
-        float a = glm::two_pi<float>() * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) / static_cast<float>(count);
+        float a = glm::two_pi<float>() * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
+                  static_cast<float>(count);
         float length = rng.Range(0.3f, 0.65f);
         float width = rng.Range(1.0f, 1.4f);
         glm::mat4 m = glm::translate(glm::mat4(1.0f), {radius * std::cos(a), 0.0f, radius * std::sin(a)});

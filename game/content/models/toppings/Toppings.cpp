@@ -61,9 +61,10 @@ std::shared_ptr<fe::Material> Glossy(glm::vec3 colour, float gloss = 0.8f) {
 
 void Strawberry(fe::World& world, fe::Transform* body) {
     // Round at the foot, pointed at the top.
-    std::vector<glm::vec2> profile{{0.0f, 0.0f},    {0.025f, 0.002f}, {0.042f, 0.014f}, {0.048f, 0.032f},
+    std::vector<glm::vec2> profile{{0.0f, 0.0f},     {0.025f, 0.002f}, {0.042f, 0.014f}, {0.048f, 0.032f},
                                    {0.044f, 0.055f}, {0.032f, 0.08f},  {0.016f, 0.1f},   {0.0f, 0.108f}};
-    auto berry = fe::MeshFactory::Lathe(profile, {.segments = 48, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
+    auto berry =
+        fe::MeshFactory::Lathe(profile, {.segments = 48, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
     ModelKit::Part(world, "Berry", berry, Glossy({0.95f, 0.36f, 0.47f}, 0.85f), body);
     // Seeds dotted over the skin.
     fe::Mesh seeds;
@@ -87,7 +88,8 @@ void Strawberry(fe::World& world, fe::Transform* body) {
 }
 
 void Cherry(fe::World& world, fe::Transform* body) {
-    ModelKit::Part(world, "Cherry", fe::MeshFactory::Sphere(0.042f, 40, 24), Glossy({0.91f, 0.26f, 0.42f}, 0.95f), body,
+    ModelKit::Part(world, "Cherry", fe::MeshFactory::Sphere(0.042f, 40, 24),
+                   Glossy({0.91f, 0.26f, 0.42f}, 0.95f), body,
                    {{0.0f, 0.04f, 0.0f}, {}, {1.0f, 0.92f, 1.0f}});
     auto stem = Glossy({0.55f, 0.42f, 0.3f}, 0.3f);
     ModelKit::Part(world, "Stem", fe::MeshFactory::Cylinder(0.004f, 0.05f, 10), stem, body,
@@ -100,11 +102,13 @@ void Cherry(fe::World& world, fe::Transform* body) {
 void Star(fe::World& world, fe::Transform* body) {
     auto star = Puffy(
         [](float a) {
-            float r = 0.026f + 0.03f * std::pow(0.5f + 0.5f * std::cos(5.0f * (a - glm::half_pi<float>())), 1.6f);
+            float r =
+                0.026f + 0.03f * std::pow(0.5f + 0.5f * std::cos(5.0f * (a - glm::half_pi<float>())), 1.6f);
             return glm::vec2(std::cos(a), std::sin(a)) * r;
         },
         0.016f);
-    ModelKit::Part(world, "Star", star, Glossy(Palette::Lemon, 0.85f), body, {{0.0f, 0.05f, 0.0f}, {-12.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
+    ModelKit::Part(world, "Star", star, Glossy(Palette::Lemon, 0.85f), body,
+                   {{0.0f, 0.05f, 0.0f}, {-12.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
 }
 
 void Heart(fe::World& world, fe::Transform* body) {
@@ -113,7 +117,7 @@ void Heart(fe::World& world, fe::Transform* body) {
             // The classic heart curve, centred on its middle.
             float s = std::sin(a), c = std::cos(a);
             glm::vec2 p{16.0f * s * s * s, 13.0f * c - 5.0f * std::cos(2.0f * a) - 2.0f * std::cos(3.0f * a) -
-                                                std::cos(4.0f * a) + 2.0f};
+                                               std::cos(4.0f * a) + 2.0f};
             return p * 0.0032f;
         },
         0.017f);
@@ -122,7 +126,8 @@ void Heart(fe::World& world, fe::Transform* body) {
 }
 
 void Macaron(fe::World& world, fe::Transform* body) {
-    std::vector<glm::vec2> shell{{0.0f, 0.0f}, {0.036f, 0.0f}, {0.042f, 0.006f}, {0.04f, 0.014f}, {0.026f, 0.022f}, {0.0f, 0.025f}};
+    std::vector<glm::vec2> shell{{0.0f, 0.0f},    {0.036f, 0.0f},   {0.042f, 0.006f},
+                                 {0.04f, 0.014f}, {0.026f, 0.022f}, {0.0f, 0.025f}};
     auto mesh = fe::MeshFactory::Lathe(shell, {.segments = 48, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
     auto lilac = Glossy(Palette::Lavender, 0.45f);
     // Leaning back a little, so its two shells and the filling between them show.
@@ -130,9 +135,10 @@ void Macaron(fe::World& world, fe::Transform* body) {
     turned->transform()->SetLocalPosition({0.0f, 0.03f, 0.0f});
     turned->transform()->SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     ModelKit::Part(world, "Top", mesh, lilac, turned->transform(), {{0.0f, 0.007f, 0.0f}});
-    ModelKit::Part(world, "Bottom", mesh, lilac, turned->transform(), {{0.0f, -0.007f, 0.0f}, {180.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
-    ModelKit::Part(world, "Filling", fe::MeshFactory::Cylinder(0.037f, 0.012f, 48), Glossy(Palette::Cream, 0.6f),
-                   turned->transform());
+    ModelKit::Part(world, "Bottom", mesh, lilac, turned->transform(),
+                   {{0.0f, -0.007f, 0.0f}, {180.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
+    ModelKit::Part(world, "Filling", fe::MeshFactory::Cylinder(0.037f, 0.012f, 48),
+                   Glossy(Palette::Cream, 0.6f), turned->transform());
 }
 
 } // namespace
