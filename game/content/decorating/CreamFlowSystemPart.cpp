@@ -142,7 +142,7 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
     fe::GameObject* glitter = world.CreateObject("Glitter", root->transform());
     glitter->transform()->SetLocalPosition({0.0f, layout.Height() + kGlitterDrop, 0.0f});
     built.glitter = glitter->AddComponent<fe::ParticleSystem>();
-    CreamEffects::GlitterFlakes(*built.glitter, widest * 0.7f);
+    CreamEffects::GlitterFlakes(*built.glitter, widest * 0.55f);
     AddColliders(*built.glitter, cakeRoot, layout);
     if (layout.bodyGlitter) {
         fe::GameObject* body = world.CreateObject("BodyGlitter", root->transform());

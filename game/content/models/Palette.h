@@ -25,7 +25,7 @@ inline constexpr std::array<glm::vec3, 5> Treats{Strawberry, Lavender, Mint, Lem
 // Decorating cakes: warm, plain sponges, so every cream colour reads on them.
 inline constexpr glm::vec3 Vanilla{1.0f, 0.92f, 0.78f};
 inline constexpr glm::vec3 Biscuit{0.98f, 0.84f, 0.66f};
-inline constexpr glm::vec3 MilkCocoa{0.88f, 0.72f, 0.6f};
+inline constexpr glm::vec3 MilkCocoa{0.94f, 0.8f, 0.69f};
 inline constexpr glm::vec3 Honey{1.0f, 0.87f, 0.62f};
 inline constexpr std::array<glm::vec3, 4> CakeSponges{Vanilla, Biscuit, Honey, MilkCocoa};
 

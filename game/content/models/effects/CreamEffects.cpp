@@ -29,7 +29,7 @@ void FlakeLook(fe::ParticleSystem& system) {
     system.rotationOverLifetime.enabled = true;
     system.rotationOverLifetime.angularVelocity = fe::MinMax(-240.0f, 240.0f);
     system.collision.enabled = true;
-    system.collision.bounce = 0.55f;
+    system.collision.bounce = 0.3f;
     system.collision.dampen = 0.1f;
     system.collision.radiusScale = 0.3f;
 }
@@ -42,7 +42,7 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
     system.main.looping = false;
     system.main.startLifetime = 60.0f;
     system.main.startSpeed = fe::MinMax(0.1f, 0.45f);
-    system.main.gravityModifier = 0.3f;
+    system.main.gravityModifier = 0.22f;
     system.main.simulationSpace = fe::SimulationSpace::World;
     system.main.maxParticles = 700;
     system.emission.rateOverTime = 150.0f;

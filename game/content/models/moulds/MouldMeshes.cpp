@@ -78,17 +78,17 @@ std::shared_ptr<fe::Mesh> MouldMeshes::Layer(float innerRadius, float outerRadiu
 std::shared_ptr<fe::Mesh> MouldMeshes::Drips(float radius, int count, unsigned seed) {
     fe::RandomGenerator rng(seed);
     fe::Mesh drips;
-    // A drop hanging from the rim: a thin neck swelling to a round bead at its end, one unit long.
-    std::vector<glm::vec2> profile{{0.0f, -1.0f},   {0.026f, -0.985f}, {0.042f, -0.94f}, {0.046f, -0.88f},
-                                   {0.04f, -0.8f},  {0.03f, -0.68f},   {0.026f, -0.45f}, {0.032f, -0.15f},
-                                   {0.05f, -0.02f}, {0.0f, 0.02f}};
+    // A strand hanging from the rim, thinning on its way down to a round bead, one unit long.
+    std::vector<glm::vec2> profile{{0.0f, -1.0f},    {0.024f, -0.985f}, {0.034f, -0.94f}, {0.032f, -0.88f},
+                                   {0.022f, -0.78f}, {0.02f, -0.55f},   {0.028f, -0.25f}, {0.04f, -0.06f},
+                                   {0.045f, 0.0f},   {0.0f, 0.02f}};
     auto drop =
         fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
     for (int i = 0; i < count; ++i) {
         float a = glm::two_pi<float>() * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
                   static_cast<float>(count);
-        float length = rng.Range(0.3f, 0.65f);
-        float width = rng.Range(1.0f, 1.4f);
+        float length = rng.Range(0.35f, 0.8f);
+        float width = rng.Range(0.9f, 1.25f);
         glm::mat4 m = glm::translate(glm::mat4(1.0f), {radius * std::cos(a), 0.0f, radius * std::sin(a)});
         m = glm::scale(m, {width, length, width});
         drips.Append(*drop, m);
