@@ -50,18 +50,23 @@ def main():
     with tempfile.TemporaryDirectory() as data_dir:
         command = [game, "--offscreen", "--mute", "--autoplay", "--fixed-dt", "0.0166667", "--size", "180x320",
                    "--data-dir", data_dir]
-        played = 0
+        # How long this build takes to play one level here, from start-up: the kills are spread round it,
+        # so some runs end before their first level is done and most after, whatever the build's speed.
+        started = time.monotonic()
+        subprocess.run(command + ["--levels", "1"], env=env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        level_seconds = time.monotonic() - started
+        played = check(data_dir, level_count, 0)
         for round_no in range(1, rounds + 1):
             run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            # A decorated level takes several seconds: some runs end before the first is done, most after.
-            time.sleep(rng.uniform(1.0, 14.0))
+            time.sleep(rng.uniform(0.3, 1.6) * level_seconds)
             if run.poll() is not None:
                 fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}")
             run.send_signal(signal.SIGKILL)
             run.wait()
             played = check(data_dir, level_count, round_no)
-        if played == 0:
-            fail("no level was completed, so no save was interrupted")
+        if played <= 1:
+            fail("no level was completed after the first, so no save was interrupted")
         # The next start clears what the killed writers left behind.
         subprocess.run(command[:-2] + ["--frames", "3", "--data-dir", data_dir], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
