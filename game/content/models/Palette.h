@@ -18,11 +18,10 @@ inline constexpr glm::vec3 Apricot{1.0f, 0.80f, 0.64f};
 inline constexpr glm::vec3 Lemon{1.0f, 0.92f, 0.62f};
 inline constexpr glm::vec3 Blueberry{0.68f, 0.84f, 1.0f};
 
-// Neighbouring catalogue cakes take neighbouring colours.
-inline constexpr std::array<glm::vec3, 6> Sponges{Strawberry, Lavender, Mint, Apricot, Lemon, Blueberry};
 inline constexpr std::array<glm::vec3, 5> Treats{Strawberry, Lavender, Mint, Lemon, Blueberry};
 
-// Decorating cakes: warm, plain sponges, so every cream colour reads on them.
+// Decorating cakes: warm, plain sponges, so every cream colour reads on them; neighbouring catalogue
+// cakes take neighbouring ones.
 inline constexpr glm::vec3 Vanilla{1.0f, 0.92f, 0.78f};
 inline constexpr glm::vec3 Biscuit{0.98f, 0.84f, 0.66f};
 inline constexpr glm::vec3 MilkCocoa{0.94f, 0.8f, 0.69f};
