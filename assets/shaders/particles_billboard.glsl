@@ -19,8 +19,9 @@ in vec4 vColor;
 out vec4 fe_FragColor;
 uniform sampler2D _MainTex;
 uniform float _Additive;
+uniform vec4 _Tint = vec4(1.0);
 void main() {
-    vec4 c = texture(_MainTex, vUV) * vColor;
+    vec4 c = texture(_MainTex, vUV) * vColor * _Tint;
     fe_FragColor = vec4(c.rgb * c.a, c.a * (1.0 - _Additive));
 }
 #endif

@@ -29,8 +29,9 @@ uniform vec3 fe_AmbientSky;
 uniform vec3 fe_AmbientGround;
 uniform sampler2D _MainTex;
 uniform float _Additive;
+uniform vec4 _Tint = vec4(1.0);
 void main() {
-    vec4 c = texture(_MainTex, vUV) * vColor;
+    vec4 c = texture(_MainTex, vUV) * vColor * _Tint;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float wrapped = dot(n, normalize(fe_LightDirection)) * 0.5 + 0.5;

@@ -16,7 +16,7 @@ class ParticleColliders {
 public:
     // worldToSimulation: identity for world space, the system's world-to-local matrix for local space.
     void Prepare(const ParticleCollision& settings, const glm::mat4& worldToSimulation);
-    bool Empty() const { return planes_.empty() && spheres_.empty(); }
+    bool Empty() const { return planes_.empty() && spheres_.empty() && discs_.empty() && cylinders_.empty(); }
     // After a move of dt seconds from `previous` under `gravity`: a particle of the given radius that
     // entered a collider bounces off it at the moment of contact and flies the rest of the step from there.
     void Resolve(Particle& particle, const glm::vec3& previous, const glm::vec3& gravity, float radius,
@@ -30,6 +30,14 @@ private:
         glm::vec3 center;
         float radius;
     };
+    struct Disc {
+        glm::vec3 center, normal;
+        float radius, thickness;
+    };
+    struct Cylinder {
+        glm::vec3 base, axis;
+        float height, bottomRadius, topRadius;
+    };
     // Signed distance of a particle's surface from a collider's surface and the outward normal there.
     struct Contact {
         float distance;
@@ -37,6 +45,8 @@ private:
     };
     static Contact Measure(const Plane& plane, const glm::vec3& p, float radius);
     static Contact Measure(const Sphere& sphere, const glm::vec3& p, float radius);
+    static Contact Measure(const Disc& disc, const glm::vec3& p, float radius);
+    static Contact Measure(const Cylinder& cylinder, const glm::vec3& p, float radius);
     template <class Collider>
     void Collide(const Collider& collider, Particle& particle, const glm::vec3& previous,
                  const glm::vec3& gravity, float radius, float dt) const;
@@ -44,6 +54,8 @@ private:
 
     std::vector<Plane> planes_;
     std::vector<Sphere> spheres_;
+    std::vector<Disc> discs_;
+    std::vector<Cylinder> cylinders_;
     float dampen_ = 0.0f;
     float bounce_ = 1.0f;
 };

@@ -18,6 +18,7 @@
 
 namespace fe {
 
+class Material;    // a renderer material (tints the particles)
 class Mesh;        // a renderer mesh (mesh particles)
 struct PixelImage; // the sprite of billboard particles
 
@@ -78,9 +79,12 @@ struct ParticleRendering {
     ParticleBlendMode blend = ParticleBlendMode::Alpha;
     std::shared_ptr<const PixelImage> texture; // none: ParticleSprite::SoftDot()
     std::shared_ptr<Mesh> mesh;                // mesh mode: a mesh about one unit across
-    glm::vec3 meshAxis{0.0f};                  // mesh spin axis; zero picks a random axis per particle
-    int sortingOrder = 0;                      // among transparent systems, lower draws first
-    bool onOverlay = false; // drawn over the interface (ParticleOverlay), not by the cameras
+    // Optional and usually shared: its "_Color" multiplies every particle's colour, so recolouring the
+    // material recolours every system that wears it.
+    std::shared_ptr<Material> material;
+    glm::vec3 meshAxis{0.0f}; // mesh spin axis; zero picks a random axis per particle
+    int sortingOrder = 0;     // among transparent systems, lower draws first
+    bool onOverlay = false;   // drawn over the interface (ParticleOverlay), not by the cameras
 };
 
 } // namespace fe

@@ -11,6 +11,7 @@
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleColliders.h"
 #include "engine/particles/ParticleCollision.h"
+#include "engine/particles/ParticleCollisionModule.h"
 #include "engine/particles/ParticleSettings.h"
 #include "engine/particles/ParticleShape.h"
 #include "engine/particles/ParticleVertex.h"
@@ -33,6 +34,9 @@ public:
     ColorOverLifetime colorOverLifetime;
     RotationOverLifetime rotationOverLifetime;
     ParticleRendering rendering;
+
+    // A handle that keeps reaching this system's live collision settings.
+    ParticleCollisionModule CollisionModule() { return ParticleCollisionModule(this); }
 
     // --- playback
     // Starts a new cycle unless already playing (a paused system resumes); a looping system with

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderingData.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& vie
     const ParticleRendering& r = system.rendering;
     ParticleBatch batch;
     batch.blend = r.blend;
+    if (r.material) batch.tint = r.material->Color();
     // A mesh system without its mesh still shows, as dots.
     if (r.mode == ParticleRenderMode::Mesh && r.mesh) {
         batch.mode = ParticleRenderMode::Mesh;
@@ -52,7 +54,7 @@ void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& vie
     if (!batches.empty()) {
         ParticleBatch& last = batches.back();
         if (last.mode == batch.mode && last.blend == batch.blend && last.texture == batch.texture &&
-            last.mesh == batch.mesh && last.first + last.count == batch.first) {
+            last.mesh == batch.mesh && last.tint == batch.tint && last.first + last.count == batch.first) {
             last.count += batch.count;
             return;
         }

@@ -1,12 +1,15 @@
 #pragma once
 // The particles one camera draws for a layer mask, ready for a backend: systems in drawing order
 // (sorting order, then far to near), their quads in one vertex array and their mesh placements in one
-// instance array, cut into batches that share a blend mode, texture and mesh. Both backends build it,
-// so the GL image and the recorded order agree. Kept between frames to reuse its memory.
+// instance array, cut into batches that share a blend mode, texture, mesh and material tint. Both
+// backends build it, so the GL image and the recorded order agree. Kept between frames to reuse its
+// memory.
 
 #include "engine/particles/ParticleSettings.h"
 #include "engine/particles/ParticleVertex.h"
 #include "engine/render/LayerMask.h"
+
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +27,7 @@ struct ParticleBatch {
     ParticleBlendMode blend = ParticleBlendMode::Alpha;
     std::shared_ptr<const PixelImage> texture; // billboards: never null; meshes: null draws untextured
     std::shared_ptr<Mesh> mesh;                // mesh mode only
+    glm::vec4 tint{1.0f};                      // the systems' material colour
     std::uint32_t first = 0;                   // first quad (billboards) or instance (meshes)
     std::uint32_t count = 0;
 };

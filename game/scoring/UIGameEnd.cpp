@@ -13,9 +13,13 @@ namespace frostova {
 fe::Ref<UIGameEnd> UIGameEnd::instance;
 
 void UIGameEnd::Start() {
-    // Photo mode's end takes this over once it exists.
     if (GameFlowManager* flow = GameFlowManager::instance)
-        flow->OnGameStartEvent.Subscribe(this, &UIGameEnd::SetupGameEndScreen);
+        flow->OnPhotoModeEndEvent.Subscribe(this, &UIGameEnd::SetupGameEndScreen);
+}
+
+void UIGameEnd::OnDestroy() {
+    if (GameFlowManager* flow = GameFlowManager::instance)
+        flow->OnPhotoModeEndEvent.Unsubscribe(this, &UIGameEnd::SetupGameEndScreen);
 }
 
 void UIGameEnd::SetupGameEndScreen() {

@@ -1,7 +1,6 @@
 #pragma once
 // The results screen of the gameplay scene. For now only its next button, which advances the level and
-// returns to the shop. Until the decorating stages and photo mode exist, the level ends as soon as it
-// starts: the button shows when the game-start event is raised.
+// returns to the shop; it shows when photo mode ends.
 
 #include "game/core/Singleton.h"
 
@@ -27,6 +26,7 @@ public:
 protected:
     void Awake() override { Singleton::Claim(instance, this, Singleton::Kind::LastWins); }
     void Start() override;
+    void OnDestroy() override;
 };
 
 } // namespace frostova

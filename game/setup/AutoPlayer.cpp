@@ -1,7 +1,9 @@
 #include "game/setup/AutoPlayer.h"
 
 #include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/DecoratingRule.h"
 #include "game/setup/autoplay/GalleryRule.h"
+#include "game/setup/autoplay/PhotoModeRule.h"
 #include "game/setup/autoplay/ReferenceZoomRule.h"
 #include "game/setup/autoplay/SettingsRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
@@ -24,6 +26,8 @@ void AutoPlayer::Awake() {
     AddRule(std::make_unique<SettingsRule>());
     AddRule(std::make_unique<ReferenceZoomRule>());
     AddRule(std::make_unique<GalleryRule>());
+    AddRule(std::make_unique<DecoratingRule>());
+    AddRule(std::make_unique<PhotoModeRule>());
     AddRule(std::make_unique<StartNextRule>());
 }
 
@@ -67,6 +71,9 @@ void AutoPlayer::Make(const AutoplayMove& move, AutoplayRule& rule) {
     }
     case AutoplayMove::Kind::Hold:
         finger_->Hold(at, move.seconds, move.widget);
+        break;
+    case AutoplayMove::Kind::Press:
+        finger_->PressFor(at, move.seconds, move.widget);
         break;
     }
     rule.Made(move, *context_);

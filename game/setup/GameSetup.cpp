@@ -17,6 +17,7 @@
 #include "game/setup/MaterialCheck.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -51,6 +51,12 @@ void PointerDriver::Hold(glm::vec2 at, float seconds, const std::string& what) {
     fe::Log::Info("{} at {} for {:.2f} s", Named("hold", what), Where(at), seconds);
 }
 
+void PointerDriver::PressFor(glm::vec2 at, float seconds, const std::string& what) {
+    Begin(Gesture::Hold, at);
+    seconds_ = seconds;
+    fe::Log::Info("{} at {}", Named("press", what), Where(at));
+}
+
 void PointerDriver::Update(float deltaTime) {
     ++frame_;
     switch (gesture_) {

@@ -25,6 +25,8 @@ public:
     // Down at `from`, one move a frame along an eased path reaching `to` after `seconds`, then up.
     void Drag(glm::vec2 from, glm::vec2 to, float seconds, const std::string& what = {});
     void Hold(glm::vec2 at, float seconds, const std::string& what = {});
+    // Down on a named widget, up again `seconds` later (for widgets that act on the press itself).
+    void PressFor(glm::vec2 at, float seconds, const std::string& what);
 
     void Update(float deltaTime);
     bool Idle() const;

@@ -52,6 +52,8 @@ done
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 expect_exit "cycle script" 0 "script: done" -- "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 \
   --data-dir "$work/d4" --script "$source_dir/tests/scripts/cycle.script"
+expect_exit "decorating script" 0 "script: done" -- "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 \
+  --data-dir "$work/d8" --script "$source_dir/tests/scripts/decorating.script"
 printf 'wait-for scene Shop\nfly away\n' >"$work/broken.script"
 expect_exit "broken script" 6 "$work/broken.script:2: unknown step" -- "$game" --offscreen --mute --size 180x320 \
   --fixed-dt 0.0166667 --data-dir "$work/d5" --script "$work/broken.script"

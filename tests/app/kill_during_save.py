@@ -40,25 +40,6 @@ def check(data_dir, level_count, round_no):
     return played
 
 
-def first_save_time(command, env, data_dir):
-    """Seconds from start to the first completed level: kills are timed around it, so slow builds
-    (sanitizers) are killed mid-save as often as fast ones."""
-    started = time.monotonic()
-    run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    path = os.path.join(data_dir, "prefs.json")
-    try:
-        while time.monotonic() - started < 120:
-            if run.poll() is not None:
-                fail(f"the calibration run ended by itself with exit code {run.returncode}")
-            if os.path.exists(path) and "Frostova_PlayedLevel" in open(path, encoding="utf-8").read():
-                return time.monotonic() - started
-            time.sleep(0.05)
-        fail("no level was completed within 120 s")
-    finally:
-        run.send_signal(signal.SIGKILL)
-        run.wait()
-
-
 def main():
     game, levels_json = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 12
@@ -69,25 +50,30 @@ def main():
     with tempfile.TemporaryDirectory() as data_dir:
         command = [game, "--offscreen", "--mute", "--autoplay", "--fixed-dt", "0.0166667", "--size", "180x320",
                    "--data-dir", data_dir]
-        first = first_save_time(command, env, data_dir)
+        # How long this build takes to play one level here, from start-up: the kills are spread round it,
+        # so some runs end before their first level is done and most after, whatever the build's speed.
+        started = time.monotonic()
+        subprocess.run(command + ["--levels", "1"], env=env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        level_seconds = time.monotonic() - started
         played = check(data_dir, level_count, 0)
         for round_no in range(1, rounds + 1):
             run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0.5 * first, 2.0 * first))
+            time.sleep(rng.uniform(0.3, 1.6) * level_seconds)
             if run.poll() is not None:
                 fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}")
             run.send_signal(signal.SIGKILL)
             run.wait()
             played = check(data_dir, level_count, round_no)
-        if played < 2:
-            fail(f"only {played} level(s) completed: too few saves were interrupted")
+        if played <= 1:
+            fail("no level was completed after the first, so no save was interrupted")
         # The next start clears what the killed writers left behind.
         subprocess.run(command[:-2] + ["--frames", "3", "--data-dir", data_dir], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         stale = [n for n in os.listdir(data_dir) if ".tmp-" in n]
         if stale:
             fail(f"temp files left after a clean start: {stale}")
-        print(f"kill_during_save: {rounds} kills around {first:.1f} s, {played} levels completed, every save whole")
+        print(f"kill_during_save: {rounds} kills around {level_seconds:.1f} s, {played} levels completed, every save whole")
 
 
 if __name__ == "__main__":

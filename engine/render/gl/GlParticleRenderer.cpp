@@ -157,6 +157,7 @@ int GlParticleRenderer::Draw(const ParticleDrawList& list, const RenderingData& 
         }
         glUniform1f(glGetUniformLocation(program, "_Additive"),
                     batch.blend == ParticleBlendMode::Additive ? 1.0f : 0.0f);
+        glUniform4fv(glGetUniformLocation(program, "_Tint"), 1, glm::value_ptr(batch.tint));
         if (batch.texture)
             images_.Bind(batch.texture);
         else

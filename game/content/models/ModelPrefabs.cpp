@@ -1,8 +1,13 @@
 #include "game/content/models/ModelPrefabs.h"
 
+#include "game/content/decorating/CakeEntityPart.h"
+#include "game/content/decorating/StickerEntityPart.h"
+#include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
 #include "game/content/models/cakes/CakeBody.h"
-#include "game/core/CakeItem.h"
 #include "game/decorating/CakeEntity.h"
+#include "game/decorating/StickerEntity.h"
+
+#include "engine/core/GameObject.h"
 
 namespace frostova {
 
@@ -15,18 +20,18 @@ void RegisterPlain(fe::World& world, const std::string& name) {
 }
 
 void RegisterCake(fe::World& world, const CakeModel& model, int variant) {
-    auto body = std::make_shared<const CakeBody>(model, variant);
-    world.Prefabs().Register(model.name, [&world, model, body](fe::Transform* parent) {
-        fe::GameObject* root = world.CreateObject(model.name, parent);
-        body->Attach(world, world.CreateObject("Body", root->transform())->transform());
-        root->AddComponent<CakeEntity>();
-        if (!model.cakeItem) return root;
-        auto* item = root->AddComponent<CakeItem>();
-        item->Apply(*model.cakeItem);
-        item->decorationHolder = world.CreateObject("DecorationHolder", root->transform())->transform();
-        for (const std::string& piece : model.cakeItem->Decorations)
-            item->Decorations.push_back(world.CreateObject(piece, root->transform()));
-        return root;
+    auto layout = std::make_shared<const CakeLayout>(CakeLayout::For(model));
+    auto body = std::make_shared<const CakeBody>(*layout, variant);
+    auto seed = static_cast<unsigned>(variant + 1);
+    world.Prefabs().Register(model.name, [&world, model, layout, body, seed](fe::Transform* parent) {
+        return CakeEntityPart::Build(world, parent, model, *layout, *body, seed).cake->gameObject();
+    });
+}
+
+void RegisterSticker(fe::World& world, const std::string& name, int index) {
+    if (name.empty() || world.Prefabs().Contains(name)) return;
+    world.Prefabs().Register(name, [&world, name, index](fe::Transform* parent) {
+        return StickerEntityPart::Build(world, parent, name, index).sticker->gameObject();
     });
 }
 
@@ -36,13 +41,13 @@ void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) 
     int variant = 0;
     for (const CakeModel& model : master.cakePrefabs)
         RegisterCake(world, model, variant++);
-    for (const auto* list : {&master.stickerPrefabs, &master.ClientPrefabs, &master.DummyObject})
+    int index = 0;
+    for (const std::string& name : master.stickerPrefabs)
+        RegisterSticker(world, name, index++);
+    IngredientButtonPrefabs::Register(world, master);
+    for (const auto* list : {&master.ClientPrefabs, &master.DummyObject})
         for (const std::string& name : *list)
             RegisterPlain(world, name);
-    for (const auto& cream : master.CreamOptions)
-        RegisterPlain(world, cream.creamButton);
-    for (const auto& glitter : master.GlitterOptions)
-        RegisterPlain(world, glitter.glitterButton);
     for (const LevelData& level : master.LevelData)
         RegisterPlain(world, level.DessPrefab);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Registers a model under every name the master data uses, so levels can instantiate their cake,
-// dress, sticker and other models by name. Cake models carry a pastel body in their shape, a
-// CakeEntity and a CakeItem with the catalogue's values, a decoration holder and their decoration
-// pieces.
+// dress, sticker and other models by name. Cake models are whole decorating rigs (body, moulds, cream
+// flow, anchors) laid out per catalogue cake; stickers are the catalogue's toppings; cream and glitter
+// names get their HUD buttons.
 
 #include "game/core/LevelDataContainer.h"
 

@@ -18,9 +18,20 @@ inline constexpr glm::vec3 Apricot{1.0f, 0.80f, 0.64f};
 inline constexpr glm::vec3 Lemon{1.0f, 0.92f, 0.62f};
 inline constexpr glm::vec3 Blueberry{0.68f, 0.84f, 1.0f};
 
-// Neighbouring catalogue cakes take neighbouring colours.
-inline constexpr std::array<glm::vec3, 6> Sponges{Strawberry, Lavender, Mint, Apricot, Lemon, Blueberry};
 inline constexpr std::array<glm::vec3, 5> Treats{Strawberry, Lavender, Mint, Lemon, Blueberry};
+
+// Decorating cakes: warm, plain sponges, so every cream colour reads on them; neighbouring catalogue
+// cakes take neighbouring ones.
+inline constexpr glm::vec3 Vanilla{1.0f, 0.92f, 0.78f};
+inline constexpr glm::vec3 Biscuit{0.98f, 0.84f, 0.66f};
+inline constexpr glm::vec3 MilkCocoa{0.94f, 0.8f, 0.69f};
+inline constexpr glm::vec3 Honey{1.0f, 0.87f, 0.62f};
+inline constexpr std::array<glm::vec3, 4> CakeSponges{Vanilla, Biscuit, Honey, MilkCocoa};
+
+// --- moulds
+
+inline constexpr glm::vec3 PipingBag{1.0f, 0.75f, 0.84f};
+inline constexpr glm::vec3 Nozzle{0.86f, 0.84f, 0.97f};
 
 // --- toppings
 

@@ -2,7 +2,9 @@
 
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
+#include "game/content/models/creams/CreamMaterials.h"
 #include "game/content/models/sets/GameplaySet.h"
+#include "game/content/photo_mode/UIPhotoModePart.h"
 #include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/core/GameFlowManager.h"
@@ -13,6 +15,7 @@
 #include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiBuild.h"
 
@@ -31,12 +34,14 @@ void GameplayScene::Build(fe::World& world) {
     UIManagerPart::Build(world, *canvas);
     // Over the HUD, so the zoomed order picture's backdrop covers it.
     UITargetReferencePart::Build(world, *canvas);
+    UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
     level->environmentMeshRenderer = set.environment;
     flow->cakeHolder = set.cakeHolder;
+    flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
 }
 
 } // namespace frostova

@@ -1,5 +1,6 @@
 #pragma once
-// One gesture the autoplay wants to make on a named widget: a tap, a drag by an offset, or a hold.
+// One gesture the autoplay wants to make on a named widget: a tap, a drag by an offset, a hold, or a
+// press (down, and up a moment later) for widgets that act as soon as they are pressed.
 
 #include <glm/vec2.hpp>
 
@@ -9,7 +10,7 @@
 namespace frostova {
 
 struct AutoplayMove {
-    enum class Kind { Tap, Drag, Hold };
+    enum class Kind { Tap, Drag, Hold, Press };
     Kind kind = Kind::Tap;
     std::string widget;
     std::optional<int> index; // one of several widgets of that name, in screen order
@@ -22,6 +23,9 @@ struct AutoplayMove {
     }
     static AutoplayMove Hold(std::string widget, float seconds) {
         return {Kind::Hold, std::move(widget), {}, {}, seconds};
+    }
+    static AutoplayMove Press(std::string widget, float seconds = 0.15f) {
+        return {Kind::Press, std::move(widget), {}, {}, seconds};
     }
 };
 

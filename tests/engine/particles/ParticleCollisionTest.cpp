@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
+#include <vector>
+
 using namespace fe;
 using fe::testing::ParticleFixture;
 
@@ -98,6 +101,105 @@ TEST_F(ParticleFixture, GlitterSettlesOnASphereThatFollowsItsTransformInEitherSp
         Destroy(cake);
         world.Step(0.02f);
     }
+}
+
+// Glitter dropped from above lands on a bounded collider where it lies under it and falls past it
+// where it does not; it never ends up inside one.
+TEST_F(ParticleFixture, DiscsAndCylindersHoldGlitterOnlyWhereTheyAre) {
+    struct Case {
+        const char* name;
+        glm::vec3 from;
+        float restsAt; // height of the particle's centre; below zero: it fell past
+    };
+    auto disc = [](ParticleSystem& s) {
+        s.collision.discs = {CollisionDisc{{0.0f, 0.0f, 0.0f}, {0, 1, 0}, 1.0f, 0.1f, {}}};
+    };
+    auto drum = [](ParticleSystem& s) {
+        s.collision.cylinders = {CollisionCylinder{{0.0f, -1.0f, 0.0f}, 1.0f, 1.0f, 1.0f, {}}};
+    };
+    auto cone = [](ParticleSystem& s) { // a frustum narrowing from 1.5 to 0.5 on its way up
+        s.collision.cylinders = {CollisionCylinder{{0.0f, -1.0f, 0.0f}, 1.0f, 1.5f, 0.5f, {}}};
+    };
+    struct Collider {
+        const char* name;
+        std::function<void(ParticleSystem&)> add;
+        std::vector<Case> cases;
+    };
+    const std::vector<Collider> colliders{
+        {"disc",
+         disc,
+         {{"centre", {0.0f, 1.0f, 0.0f}, 0.1f},
+          {"inside the rim", {0.9f, 1.0f, 0.0f}, 0.1f},
+          {"beyond the rim", {1.2f, 1.0f, 0.0f}, -1.0f}}},
+        {"drum", drum, {{"on top", {0.3f, 1.0f, 0.3f}, 0.1f}, {"beside", {0.0f, 1.0f, 1.2f}, -1.0f}}},
+        {"cone", cone, {{"on top", {0.2f, 1.0f, 0.0f}, 0.1f}}},
+    };
+    for (const Collider& collider : colliders) {
+        for (const Case& c : collider.cases) {
+            ParticleSystem* system = Dropper(*this);
+            system->transform()->SetPosition(c.from);
+            system->collision.dampen = 1.0f;
+            collider.add(*system);
+            system->Play();
+            Run(1.5f);
+            ASSERT_EQ(system->ParticleCount(), 1);
+            const Particle& p = system->Particles()[0];
+            if (c.restsAt >= 0.0f) {
+                EXPECT_NEAR(p.position.y, c.restsAt, 2e-3f) << collider.name << ", " << c.name;
+                EXPECT_LT(glm::length(p.velocity), 0.05f) << collider.name << ", " << c.name;
+            } else {
+                EXPECT_LT(p.position.y, -1.5f) << collider.name << ", " << c.name << ": held in mid-air";
+            }
+            Destroy(system->gameObject());
+            world.Step(0.02f);
+        }
+    }
+}
+
+TEST_F(ParticleFixture, GlitterThrownAtASlopeOrASideBouncesOffOutside) {
+    // Onto the sloping side of a frustum: it leaves the surface outward and down, never through it.
+    ParticleSystem* slope = Dropper(*this);
+    slope->transform()->SetPosition({1.0f, 1.0f, 0.0f});
+    slope->collision.cylinders = {CollisionCylinder{{0.0f, -1.0f, 0.0f}, 1.0f, 1.5f, 0.5f, {}}};
+    slope->Play();
+    float closest = 1.0f;
+    for (int i = 0; i < 60; ++i) {
+        world.Step(0.02f);
+        const glm::vec3 p = slope->Particles()[0].position;
+        float r = std::sqrt(p.x * p.x + p.z * p.z);
+        if (p.y > -1.0f && p.y < 0.0f) closest = std::min(closest, r - (1.5f - (p.y + 1.0f)));
+    }
+    EXPECT_GE(closest, 0.1f * 0.7f) << "the particle went into the frustum";
+    EXPECT_GT(slope->Particles()[0].position.x, 1.0f) << "bounced off outward";
+
+    // Flying straight at a drum's side comes back.
+    ParticleSystem* side = Dropper(*this);
+    side->main.gravityModifier = 0.0f;
+    side->main.startSpeed = 2.0f;
+    side->transform()->SetPosition({0.0f, -0.5f, 2.0f}); // moving along -z, towards the axis
+    side->collision.cylinders = {CollisionCylinder{{0.0f, -1.0f, 0.0f}, 1.0f, 1.0f, 1.0f, {}}};
+    side->Play();
+    Run(1.0f);
+    EXPECT_GT(side->Particles()[0].velocity.z, 1.9f);
+    EXPECT_GT(side->Particles()[0].position.z, 1.1f - 1e-3f);
+}
+
+TEST_F(ParticleFixture, ACollisionModuleHandleReachesTheLiveSettingsACopiedStructDoesNot) {
+    ParticleSystem* system = Make();
+    std::vector<ParticleCollisionModule> modules{system->CollisionModule()};
+    ParticleCollision copy = system->collision;
+    copy.dampen = 0.9f;
+    EXPECT_EQ(system->collision.dampen, 0.0f);
+    ParticleCollisionModule kept = modules.front(); // a copy of the handle, as a list hands it out
+    kept.SetDampen(0.6f);
+    EXPECT_EQ(system->collision.dampen, 0.6f);
+    EXPECT_EQ(modules.front().Dampen(), 0.6f);
+
+    Destroy(system->gameObject());
+    world.Step(0.02f);
+    EXPECT_FALSE(kept);
+    kept.SetDampen(1.0f); // nothing to write to, and no crash
+    EXPECT_EQ(kept.Dampen(), 0.0f);
 }
 
 } // namespace

@@ -90,6 +90,26 @@ TEST_F(ParticleGl, MeshParticlesAreDrawnInstancedEachBatchAtItsOwnPlace) {
     ExpectColor(PixelAt(px, {1.0f, 1.0f, 0.0f}), {0.1f, 0.1f, 0.1f}, 1);
 }
 
+TEST_F(ParticleGl, AMaterialTintsEverySystemThatWearsItAndRecolouringItRecoloursThem) {
+    auto cream = Unlit({1.0f, 0.5f, 0.25f, 1.0f});
+    glm::vec3 left{-1.0f, 0.0f, 0.0f}, right{1.0f, 0.0f, 0.0f}, plain{0.0f, 1.8f, 0.0f};
+    for (glm::vec3 at : {left, right}) {
+        auto* blobs = Burst(*world, "blobs", at, 1, {1, 1, 1, 1}, ParticleBlendMode::Alpha, 1.2f);
+        blobs->rendering.material = cream;
+    }
+    // Farther, so drawn first, and untinted: were the tinted ones put in its batch they would stay white.
+    Burst(*world, "white", plain, 1, {1, 1, 1, 1}, ParticleBlendMode::Alpha, 1.2f);
+    auto px = Render();
+    ExpectColor(PixelAt(px, left), {1.0f, 0.5f, 0.25f}, 8);
+    ExpectColor(PixelAt(px, right), {1.0f, 0.5f, 0.25f}, 8);
+    ExpectColor(PixelAt(px, plain), {1.0f, 1.0f, 1.0f}, 8);
+    cream->SetColor({0.2f, 0.4f, 1.0f, 1.0f});
+    px = Render();
+    ExpectColor(PixelAt(px, left), {0.2f, 0.4f, 1.0f}, 8);
+    ExpectColor(PixelAt(px, right), {0.2f, 0.4f, 1.0f}, 8);
+    ExpectColor(PixelAt(px, plain), {1.0f, 1.0f, 1.0f}, 8);
+}
+
 // --- order of the draws
 
 class ParticleRecording : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "game/content/core/CommonStuffPart.h"
 #include "game/content/models/ModelPrefabs.h"
+#include "game/content/models/creams/CreamMaterials.h"
 #include "game/core/CakeItem.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
@@ -11,6 +12,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/ui/UiBuild.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ struct HubFixture : ::testing::Test {
     fe::GameObject* galleryButton = nullptr;
 
     void SetUp() override {
+        CreamMaterials::Register(world.Service<fe::MaterialLibrary>(), *master);
         ModelPrefabs::Register(world, *master);
         world.CreateObject("GameManager")->AddComponent<GameManager>()->MasterData = master;
         fe::World::BuildBatch batch(world);

@@ -33,7 +33,7 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
     const std::vector<std::string> cycle{"Common", "Shop", "Gameplay", "Shop"};
     AutoPlayer* player = nullptr;
-    for (int frame = 0; frame < 1500; ++frame) {
+    for (int frame = 0; frame < 3000; ++frame) {
         world.Step(0.02f);
         if (!player)
             player = world.RootObjects(world.Scenes().PersistentScene()).front()->GetComponent<AutoPlayer>();
@@ -45,11 +45,16 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
     // The settings round on the first shop visit (six taps), shop start, the order picture zoomed and
-    // put back once it has landed (two), gameplay start, next.
-    EXPECT_EQ(player->Taps(), 11);
+    // put back once it has landed (two), gameplay start, the glitter, the camera, next; the cream is
+    // pressed and the pull-up dragged.
+    EXPECT_EQ(player->Taps(), 13);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_SFX"), 1) << "left as it was found";
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_HAPTIC"), 1);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
+    EXPECT_TRUE(log.Contains("autoplay: press CreamButtonPink at ("));
+    EXPECT_TRUE(log.Contains("autoplay: tap GlitterButtonYellow at ("));
+    EXPECT_TRUE(log.Contains("autoplay: drag PullUpButton from ("));
+    EXPECT_TRUE(log.Contains("autoplay: tap CameraButton at ("));
 }
 
 TEST(AutoPlayer, OnAShopVisitWithSavedPhotosItZoomsTheNewestAndClosesTheGallery) {

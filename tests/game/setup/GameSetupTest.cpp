@@ -6,6 +6,7 @@
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RendererSwitches.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/rendering/MetaballLayer.h"
 #include "game/rendering/PostProcessFeature.h"
@@ -71,6 +72,13 @@ struct Game {
 
 struct GameFixture : ::testing::Test, Game {};
 
+// The decorating stages between the start and the results are played elsewhere: here photo mode ends
+// at once, which brings up the results' next button.
+void EndPhotoMode() {
+    ASSERT_TRUE(GameFlowManager::instance);
+    GameFlowManager::instance->OnPhotoModeEndEvent.Raise();
+}
+
 TEST(GameSetup, EachSceneBootstrapsTheCommonScene) {
     struct Case {
         const char* scene;
@@ -120,7 +128,10 @@ TEST(GameSetup, ADoubleTapLeavesTheSceneOnce) {
         auto game = std::make_unique<Game>();
         game->Start(c.scene == BuildIndex::Shop ? "shop" : "gameplay");
         game->StepFor(1.0f);
-        if (c.scene == BuildIndex::Gameplay) game->Click(c.scene, "StartButton");
+        if (c.scene == BuildIndex::Gameplay) {
+            game->Click(c.scene, "StartButton");
+            EndPhotoMode();
+        }
         game->Click(c.scene, c.button);
         game->Click(c.scene, c.button);
         game->StepFor(2.0f);
@@ -158,6 +169,7 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         gameAnalytics.progressions.clear();
         firebase.events.clear();
         Click(BuildIndex::Gameplay, "StartButton");
+        EndPhotoMode();
         Click(BuildIndex::Gameplay, "NextButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
@@ -251,6 +263,17 @@ TEST_F(GameFixture, CommonSceneSwitchesTheRegisteredFeaturesAndTheDepthTexture) 
     StepFor(0.2f);
     EXPECT_FALSE(metaballs->IsActive());
     EXPECT_FALSE(render.pipeline.supportsCameraDepthTexture);
+}
+
+TEST_F(GameFixture, ThePouringCreamIsDrawnOnlyByTheMetaballFeature) {
+    Start("gameplay");
+    StepFor(0.1f);
+    fe::ForwardRenderer& pipeline = world.Service<fe::RenderSystem>().Pipeline();
+    ASSERT_TRUE(pipeline.Feature(RendererSwitches::MetaballFeature));
+    EXPECT_EQ(fe::LayerMask::NameToLayer("Metaball"), MetaballLayer::Index);
+    EXPECT_FALSE(pipeline.opaqueLayerMask.Contains(MetaballLayer::Index));
+    EXPECT_FALSE(pipeline.transparentLayerMask.Contains(MetaballLayer::Index));
+    EXPECT_TRUE(pipeline.transparentLayerMask.Contains(0)) << "the other layers are drawn as ever";
 }
 
 } // namespace

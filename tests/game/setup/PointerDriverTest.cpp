@@ -93,4 +93,17 @@ TEST(PointerDriver, AHoldLiftsAfterItsSecondsAndPressStaysDownUntilReleased) {
     EXPECT_EQ(finger.seen[1].kind, Kind::Up);
 }
 
+TEST(PointerDriver, APressOnAWidgetIsLoggedByNameAndLiftsAfterItsSeconds) {
+    Finger finger;
+    fe::LogCapture log;
+    finger.driver.PressFor({100.0f, 800.0f}, 0.1f, "CreamButtonPink");
+    EXPECT_TRUE(finger.driver.Pressed());
+    finger.RunUntilIdle();
+    ASSERT_EQ(finger.seen.size(), 2u);
+    EXPECT_EQ(finger.seen[0].kind, Kind::Down);
+    EXPECT_EQ(finger.seen[1].kind, Kind::Up);
+    EXPECT_FALSE(finger.driver.Pressed());
+    EXPECT_TRUE(log.Contains("test: press CreamButtonPink at (200, 320)"));
+}
+
 } // namespace

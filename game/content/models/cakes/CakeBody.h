@@ -1,10 +1,10 @@
 #pragma once
-// The visible body of a catalogue cake: a pastel sponge in the model's shape (dome, drum, fluted
-// cone or capsule), taller with more cream layers, with piped cream borders. Meshes and materials
-// are made once per model and shared by every spawned copy.
+// The visible body of a catalogue cake: a matte pastel sponge tier by tier in the layout's shapes,
+// with a piped cream border at the foot of each tier. Meshes and materials are made once per model
+// and shared by every spawned copy.
 
 #include "game/content/models/ModelKit.h"
-#include "game/core/CakeModel.h"
+#include "game/content/models/cakes/CakeLayout.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ namespace frostova {
 class CakeBody {
 public:
     // `variant` picks the sponge colour, so neighbouring catalogue entries differ.
-    CakeBody(const CakeModel& model, int variant);
+    CakeBody(const CakeLayout& layout, int variant);
 
     // Adds the body's parts under `root`, standing on its origin.
     void Attach(fe::World& world, fe::Transform* root) const;
@@ -29,13 +29,7 @@ private:
         ScenePose pose;
     };
 
-    void BuildDome(int layers);
-    void BuildDrum(int layers);
-    void BuildCone(int layers);
-    void BuildCapsule(int layers);
-    void AddRing(float radius, float y, float thickness);
-
-    std::shared_ptr<fe::Material> sponge_, cream_, cherry_;
+    std::shared_ptr<fe::Material> sponge_, cream_;
     std::vector<Piece> pieces_;
     float height_ = 0.0f;
 };

@@ -20,7 +20,7 @@ constexpr float kPlateTop = 0.42f;
 
 GameplaySet::Built GameplaySet::Build(fe::World& world) {
     Built built;
-    built.camera = ModelKit::MakeCamera(world, {0.0f, 3.4f, 7.6f}, {0.0f, 1.0f, 0.0f}, 38.0f,
+    built.camera = ModelKit::MakeCamera(world, {0.0f, 3.6f, 6.6f}, {0.0f, 1.35f, 0.0f}, 38.0f,
                                         glm::vec4(Palette::GameplaySky, 1.0f));
     ModelKit::MakeSun(world, {-50.0f, -30.0f, 0.0f}, 0.6f);
     fe::Transform* root = world.CreateObject("GameplaySet")->transform();

@@ -1,0 +1,75 @@
+#include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
+
+#include "game/core/UIAnimation.h"
+#include "game/gameplay_ui/UICreamButton.h"
+#include "game/gameplay_ui/UIGlitterButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/UiBuild.h"
+
+namespace frostova {
+
+namespace {
+
+struct Swatch {
+    fe::RectTransform* root;
+    fe::RectTransform* holder;
+    fe::Image* glow;
+};
+
+Swatch BuildSwatch(fe::World& world, const std::string& name, fe::Transform* parent, glm::vec4 colour,
+                   const char* pattern) {
+    const float size = IngredientButtonPrefabs::Size;
+    Swatch s{};
+    s.root = fe::ui::Rect(world, name, parent, {.size = {size, size}});
+    s.holder = fe::ui::Fill(world, "Holder", s.root);
+    s.glow = fe::ui::Image(fe::ui::Fill(world, "Glow", s.holder, glm::vec4(-28.0f)),
+                           {.sprite = "soft_glow", .color = {1.0f, 1.0f, 1.0f, 0.35f}, .raycastTarget = false});
+    fe::ui::Image(fe::ui::Fill(world, "Swatch", s.holder), {.sprite = "swatch", .color = colour});
+    fe::ui::Image(fe::ui::Fill(world, "Pattern", s.holder), {.sprite = pattern, .raycastTarget = false});
+    return s;
+}
+
+} // namespace
+
+void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContainer& master) {
+    for (const auto& cream : master.CreamOptions) {
+        if (cream.creamButton.empty() || world.Prefabs().Contains(cream.creamButton)) continue;
+        world.Prefabs().Register(cream.creamButton, [&world, cream](fe::Transform* parent) {
+            Swatch s = BuildSwatch(world, cream.creamButton, parent, cream.color, "swatch_swirl");
+            auto* button = s.root->gameObject()->AddComponent<UICreamButton>();
+            auto* trigger = s.root->gameObject()->AddComponent<fe::EventTrigger>();
+
+            // links
+            button->CreamType = cream.CreamType;
+            button->holder = s.holder->gameObject();
+            button->glowImg = s.glow;
+            trigger->onPointerDown.Subscribe(button, &UICreamButton::OnPointerDown);
+            trigger->onPointerUp.Subscribe(button, &UICreamButton::OnPointerUp);
+            return s.root->gameObject();
+        });
+    }
+    for (const auto& glitter : master.GlitterOptions) {
+        if (glitter.glitterButton.empty() || world.Prefabs().Contains(glitter.glitterButton)) continue;
+        world.Prefabs().Register(glitter.glitterButton, [&world, glitter](fe::Transform* parent) {
+            Swatch s = BuildSwatch(world, glitter.glitterButton, parent, glitter.color.Evaluate(0.5f),
+                                   "swatch_glitter");
+            auto* button = s.root->gameObject()->AddComponent<UIGlitterButton>();
+            auto* click = s.root->gameObject()->AddComponent<fe::Button>();
+            auto* punch = s.root->gameObject()->AddComponent<UIAnimation>();
+
+            // links
+            button->GlitterType = glitter.GlitterType;
+            button->holder = s.holder->gameObject();
+            button->glowImg = s.glow;
+            punch->customTransform = true;
+            punch->_transform = s.holder;
+            click->onClick.Subscribe(button, &UIGlitterButton::OnClick);
+            return s.root->gameObject();
+        });
+    }
+}
+
+} // namespace frostova

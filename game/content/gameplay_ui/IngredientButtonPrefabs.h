@@ -1,0 +1,19 @@
+#pragma once
+// Registers the button template of every cream and glitter of the catalogue under its name
+// ("CreamButtonPink", "GlitterButtonYellow"): a round swatch in the ingredient's colour with a piped
+// swirl or sparkles on it and a soft glow behind, which the HUD instantiates for the level's options.
+
+#include "game/core/LevelDataContainer.h"
+
+#include "engine/core/World.h"
+
+namespace frostova {
+
+class IngredientButtonPrefabs {
+public:
+    static constexpr float Size = 210.0f; // canvas units across
+
+    static void Register(fe::World& world, const LevelDataContainer& master);
+};
+
+} // namespace frostova

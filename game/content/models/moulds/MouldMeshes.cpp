@@ -1,0 +1,128 @@
+#include "game/content/models/moulds/MouldMeshes.h"
+
+#include "game/content/models/ModelKit.h"
+#include "game/content/models/Palette.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/MeshFactory.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace frostova {
+
+namespace {
+
+// Built y up, turned so that y becomes the holder's z.
+std::shared_ptr<fe::Mesh> ZUp(const fe::Mesh& yUp) {
+    auto mesh = std::make_shared<fe::Mesh>();
+    mesh->Append(yUp, glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+    return mesh;
+}
+
+} // namespace
+
+std::shared_ptr<fe::Mesh> MouldMeshes::Glass(float bottomRadius, float height) {
+    float top = bottomRadius * 1.08f + 0.02f;
+    std::vector<glm::vec2> profile{
+        {bottomRadius, 0.0f}, {(bottomRadius + top) * 0.5f, height * 0.5f}, {top, height}};
+    const int flutes = 16;
+    return fe::MeshFactory::Lathe(
+        profile, {.segments = 128, .hardEdgeDegrees = 80.0f, .radiusScale = [flutes](float a) {
+                      return 1.0f + 0.035f * std::cos(static_cast<float>(flutes) * a);
+                  }});
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::GlassRim(float radius) {
+    return fe::MeshFactory::Torus(radius, 0.025f, 96, 10);
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::PipingBag() {
+    // From the nozzle's collar up, swelling and gathered at the top.
+    std::vector<glm::vec2> profile{{0.0f, 0.0f},  {0.1f, 0.02f},  {0.16f, 0.12f}, {0.2f, 0.26f},
+                                   {0.2f, 0.36f}, {0.16f, 0.44f}, {0.08f, 0.5f},  {0.0f, 0.52f}};
+    return fe::MeshFactory::Lathe(profile, {.segments = 48, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::Nozzle() {
+    // A star tip pointing down: narrow at its mouth, fluted round.
+    std::vector<glm::vec2> profile{{0.035f, -0.2f}, {0.06f, -0.12f}, {0.1f, 0.0f}, {0.12f, 0.02f}};
+    return fe::MeshFactory::Lathe(profile,
+                                  {.segments = 64, .hardEdgeDegrees = 80.0f, .radiusScale = [](float a) {
+                                       return 1.0f + 0.12f * std::cos(8.0f * a);
+                                   }});
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::Stream(float length) {
+    std::vector<glm::vec2> profile{
+        {0.0f, -length - 0.04f}, {0.05f, -length}, {0.042f, -length * 0.5f}, {0.036f, 0.0f}};
+    return fe::MeshFactory::Lathe(profile, {.segments = 24, .hardEdgeDegrees = 80.0f, .radiusScale = {}});
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::Layer(float innerRadius, float outerRadius, float height, float sink,
+                                             bool roundTop) {
+    std::vector<glm::vec2> profile;
+    float round = roundTop ? std::min(0.04f, height * 0.4f) : 0.0f;
+    profile.push_back({innerRadius, -sink});
+    profile.push_back({outerRadius, -sink});
+    profile.push_back({outerRadius, height - round});
+    if (roundTop) profile.push_back({outerRadius - round * 0.3f, height - round * 0.3f});
+    profile.push_back({outerRadius - round, height});
+    profile.push_back({innerRadius, height});
+    auto yUp = fe::MeshFactory::Lathe(profile, {.segments = 72, .hardEdgeDegrees = 60.0f, .radiusScale = {}});
+    return ZUp(*yUp);
+}
+
+std::shared_ptr<fe::Mesh> MouldMeshes::Drips(float radius, int count, unsigned seed) {
+    fe::RandomGenerator rng(seed);
+    fe::Mesh drips;
+    // A strand hanging from the rim, thinning on its way down to a round bead, one unit long.
+    std::vector<glm::vec2> profile{{0.0f, -1.0f},    {0.024f, -0.985f}, {0.034f, -0.94f}, {0.032f, -0.88f},
+                                   {0.022f, -0.78f}, {0.02f, -0.55f},   {0.028f, -0.25f}, {0.04f, -0.06f},
+                                   {0.045f, 0.0f},   {0.0f, 0.02f}};
+    auto drop =
+        fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
+    for (int i = 0; i < count; ++i) {
+        float a = glm::two_pi<float>() * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
+                  static_cast<float>(count);
+        float length = rng.Range(0.35f, 0.8f);
+        float width = rng.Range(0.9f, 1.25f);
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {radius * std::cos(a), 0.0f, radius * std::sin(a)});
+        m = glm::scale(m, {width, length, width});
+        drips.Append(*drop, m);
+    }
+    drips.RecalculateNormals();
+    return ZUp(drips);
+}
+
+std::shared_ptr<fe::Material> MouldMeshes::GlassMaterial() {
+    static const auto material = [] {
+        auto m = fe::Material::Create("glass", "MouldGlass");
+        m->SetColor({0.9f, 0.95f, 1.0f, 0.14f});
+        m->SetColor("_EdgeColor", {1.0f, 1.0f, 1.0f, 0.8f});
+        return m;
+    }();
+    return material;
+}
+
+std::shared_ptr<fe::Material> MouldMeshes::BagMaterial() {
+    static const auto material = [] {
+        auto m = ModelKit::Pastel(Palette::PipingBag, 0.55f);
+        m->SetColor("_EmissionColor", glm::vec4(Palette::PipingBag * 0.12f, 0.0f));
+        return m;
+    }();
+    return material;
+}
+
+std::shared_ptr<fe::Material> MouldMeshes::NozzleMaterial() {
+    static const auto material = [] {
+        auto m = ModelKit::Pastel(Palette::Nozzle, 0.95f);
+        m->SetColor("_RimColor", {1.0f, 1.0f, 1.0f, 0.7f});
+        return m;
+    }();
+    return material;
+}
+
+} // namespace frostova
