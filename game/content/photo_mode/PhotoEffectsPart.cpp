@@ -100,16 +100,16 @@ fe::ParticleSystem* BuildCircle(fe::World& world, fe::Transform* holder) {
     return bubbles;
 }
 
-// Short-lived four-point sparkles scattered through a shell.
+// Short-lived four-point sparkles scattered through a shell: a white core in a rim of their colour.
 fe::ParticleSystem* BuildGlints(fe::World& world, fe::Transform* parent, float radius, float height,
                                 float rate) {
     fe::ParticleSystem* glints = MakeSystem(world, "Glints", parent);
     glints->main.duration = 1.0f;
     glints->main.startLifetime = {0.35f, 0.6f};
     glints->main.startSpeed = 0.0f;
-    glints->main.startSize = {0.14f, 0.28f};
+    glints->main.startSize = {0.18f, 0.34f};
     glints->main.startRotation = {-15.0f, 15.0f};
-    glints->main.startColor = AnyOf({0xFFFFFF, 0xFFF6D8, 0xFFE3EC});
+    glints->main.startColor = AnyOf({0xFFFFFF, 0xFFE08A, 0xFFC2D6, 0xC9B6F2});
     glints->main.maxParticles = 40;
     glints->emission.rateOverTime = rate;
     Shell(*glints, radius, 0.3f, height);
@@ -122,27 +122,29 @@ fe::ParticleSystem* BuildGlints(fe::World& world, fe::Transform* parent, float r
 
 fe::ParticleSystem* BuildStar(fe::World& world, fe::Transform* holder) {
     fe::ParticleSystem* stars = MakeSystem(world, "StarEffect", holder);
-    stars->main.duration = 2.0f;
-    stars->main.startLifetime = {1.2f, 2.0f};
-    stars->main.startSpeed = {0.02f, 0.08f};
-    stars->main.startSize = {0.14f, 0.3f};
-    stars->main.startRotation = {-20.0f, 20.0f};
-    stars->main.startColor = AnyOf({0xFFE08A, 0xFFD45C, 0xFFF3C4, 0xFFC2D6, 0xA9CDF7});
+    stars->main.duration = 2.4f;
+    stars->main.startLifetime = {1.6f, 2.4f};
+    stars->main.startSpeed = {0.03f, 0.1f};
+    stars->main.startSize = {0.2f, 0.34f};
+    stars->main.startRotation = {0.0f, 360.0f};
+    stars->main.startColor = AnyOf({0xFFE08A, 0xFFD45C, 0xFFC2D6, 0xA9CDF7, 0xFFF3C4});
     stars->main.maxParticles = 60;
-    stars->emission.rateOverTime = 16.0f;
-    Shell(*stars, 1.35f, 0.3f, 1.1f);
+    stars->emission.rateOverTime = 11.0f;
+    Shell(*stars, 1.3f, 0.3f, 1.15f);
     // Twinkling: bright, dim, bright again, then gone.
     stars->sizeOverLifetime = {.enabled = true,
                                .size = fe::Curve::Smooth({{0.0f, 0.0f},
-                                                          {0.14f, 1.0f},
-                                                          {0.3f, 0.5f},
-                                                          {0.46f, 1.05f},
-                                                          {0.62f, 0.55f},
-                                                          {0.8f, 1.0f},
+                                                          {0.12f, 1.1f},
+                                                          {0.3f, 0.6f},
+                                                          {0.48f, 1.05f},
+                                                          {0.66f, 0.62f},
+                                                          {0.84f, 1.0f},
                                                           {1.0f, 0.0f}})};
-    stars->rotationOverLifetime = {.enabled = true, .angularVelocity = {-40.0f, 40.0f}};
-    stars->rendering.texture = SpriteRaster(world, "twinkle");
-    BuildGlints(world, stars->transform(), 1.35f, 1.1f, 8.0f);
+    stars->rotationOverLifetime = {.enabled = true, .angularVelocity = {-60.0f, 60.0f}};
+    stars->rendering.mode = fe::ParticleRenderMode::Mesh;
+    stars->rendering.mesh = EffectMeshes::Star();
+    stars->rendering.meshAxis = {0.0f, 1.0f, 0.0f};
+    BuildGlints(world, stars->transform(), 1.35f, 1.15f, 10.0f);
     return stars;
 }
 
@@ -153,7 +155,8 @@ fe::ParticleSystem* BuildDiamond(fe::World& world, fe::Transform* holder) {
     gems->main.startSpeed = {0.4f, 0.6f};
     gems->main.startSize = {0.18f, 0.28f};
     gems->main.startRotation = {0.0f, 360.0f};
-    gems->main.startColor = AnyOf({0xA9CDF7, 0xC9B6F2, 0x9FE3CF, 0xFFC2D6, 0xE4F1FF});
+    // Paler than the palette: the lit facets flash near white as they turn.
+    gems->main.startColor = AnyOf({0xC4DDFB, 0xDCD0F8, 0xBDEFE0, 0xFFD3E1, 0xEEF6FF});
     gems->main.maxParticles = 60;
     gems->emission.rateOverTime = 8.0f;
     RisingRing(*gems, 1.15f, 0.3f, 8.0f);
@@ -162,7 +165,7 @@ fe::ParticleSystem* BuildDiamond(fe::World& world, fe::Transform* holder) {
     gems->rotationOverLifetime = {.enabled = true, .angularVelocity = {90.0f, 160.0f}};
     gems->rendering.mode = fe::ParticleRenderMode::Mesh;
     gems->rendering.mesh = EffectMeshes::Gem(); // a random tumbling axis each
-    BuildGlints(world, gems->transform(), 1.3f, 1.2f, 12.0f);
+    BuildGlints(world, gems->transform(), 1.3f, 1.2f, 22.0f);
     return gems;
 }
 

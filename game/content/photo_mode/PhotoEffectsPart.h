@@ -3,7 +3,7 @@
 // its own hidden object under one holder that stands where the cake does:
 //   Love    - puffy hearts rising from around the plate, swaying and turning;
 //   Circle  - pastel bubbles drifting up and wobbling;
-//   Star    - stars twinkling in a shell around the cake, with glints;
+//   Star    - puffy stars twinkling in a shell around the cake, with glints;
 //   Diamond - cut gems floating up and tumbling, with glints flashing between them.
 // All of it stays within the photo's square from the photo views. The buttons' pictures are the
 // effect_* SVGs of the same art.

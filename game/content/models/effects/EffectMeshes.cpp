@@ -29,11 +29,39 @@ std::vector<glm::vec2> HeartOutline(int points) {
     return outline;
 }
 
-// A pillow over a star-shaped outline: rings drawn in towards `centre` rising like a quarter circle,
-// front and back, joined at the rim so its normals turn smoothly round the edge.
-std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, glm::vec2 centre, float depth,
-                                 int rings) {
+// Five round-tipped points, counter-clockwise from the top, one unit across.
+std::vector<glm::vec2> StarOutline(int points) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < points; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(points);
+        float tip = std::pow(0.5f + 0.5f * std::cos(5.0f * a), 2.2f); // 1 at a point, 0 between
+        float radius = 0.5f * (0.52f + 0.48f * tip);
+        outline.push_back({-radius * std::sin(a), radius * std::cos(a)});
+    }
+    return outline;
+}
+
+// Each point moved halfway to the middle of its neighbours: corners and notches round off.
+std::vector<glm::vec2> Smoothed(std::vector<glm::vec2> points, int passes) {
+    const std::size_t n = points.size();
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<glm::vec2> next(n);
+        for (std::size_t i = 0; i < n; ++i)
+            next[i] = 0.5f * points[i] + 0.25f * (points[(i + n - 1) % n] + points[(i + 1) % n]);
+        points = std::move(next);
+    }
+    return points;
+}
+
+// A pillow over an outline that is star-shaped from its points' mean: rings drawn in towards it rising like a
+// quarter circle, front and back, joined at the rim so its normals turn smoothly round the edge. The rings
+// round off further in, so a notch or a point of the outline does not run as a crease over the whole face.
+std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, float depth, int rings) {
     const auto n = static_cast<std::uint32_t>(outline.size());
+    // Smoothing keeps the points' mean where it is, so every ring closes in on the same middle.
+    glm::vec2 centre(0.0f);
+    for (glm::vec2 p : outline)
+        centre += p / static_cast<float>(n);
     std::vector<fe::Vertex> vertices;
     auto add = [&](glm::vec2 p, float z) {
         fe::Vertex v;
@@ -51,10 +79,12 @@ std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, glm::vec
     for (bool front : {true, false}) {
         float side = front ? 1.0f : -1.0f;
         std::uint32_t outer = 0; // first vertex of the ring outside the current one
+        std::vector<glm::vec2> shape = outline;
         for (int k = 1; k < rings; ++k) {
             float angle = glm::half_pi<float>() * static_cast<float>(k) / static_cast<float>(rings);
             auto ring = static_cast<std::uint32_t>(vertices.size());
-            for (glm::vec2 p : outline)
+            shape = Smoothed(std::move(shape), 2 * k * k); // gently at the rim, more and more inside
+            for (glm::vec2 p : shape)
                 add(centre + (p - centre) * std::cos(angle), side * depth * std::sin(angle));
             for (std::uint32_t i = 0; i < n; ++i) {
                 std::uint32_t j = (i + 1) % n;
@@ -75,9 +105,14 @@ std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, glm::vec
 } // namespace
 
 std::shared_ptr<fe::Mesh> EffectMeshes::Heart() {
-    // The middle sits a little below the notch, so every ring stays inside the outline.
-    auto mesh = Pillow(HeartOutline(64), {0.0f, -0.05f}, 0.2f, 7);
+    auto mesh = Pillow(HeartOutline(64), 0.2f, 9);
     mesh->name = "PuffyHeart";
+    return mesh;
+}
+
+std::shared_ptr<fe::Mesh> EffectMeshes::Star() {
+    auto mesh = Pillow(StarOutline(80), 0.16f, 8);
+    mesh->name = "PuffyStar";
     return mesh;
 }
 
