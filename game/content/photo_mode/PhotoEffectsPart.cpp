@@ -44,13 +44,14 @@ fe::ParticleSystem* MakeSystem(fe::World& world, const std::string& name, fe::Tr
     return system;
 }
 
-// A ring around the plate whose particles leave upwards, fanning out a little.
+// A ring just over the plate whose particles leave upwards, fanning out a little.
 void RisingRing(fe::ParticleSystem& system, float radius, float thickness, float spread) {
     system.shape.type = fe::ParticleShapeType::Cone;
     system.shape.radius = radius;
     system.shape.radiusThickness = thickness;
     system.shape.angle = spread;
     system.shape.rotation = {90.0f, 0.0f, 0.0f}; // the cone's forward (-z) turned to +y
+    system.shape.position = {0.0f, 0.2f, 0.0f};
 }
 
 // A shell around the cake's middle.
@@ -65,7 +66,7 @@ fe::ParticleSystem* BuildLove(fe::World& world, fe::Transform* holder) {
     fe::ParticleSystem* hearts = MakeSystem(world, "LoveEffect", holder);
     hearts->main.duration = 3.4f;
     hearts->main.startLifetime = {2.6f, 3.4f};
-    hearts->main.startSpeed = {0.5f, 0.7f};
+    hearts->main.startSpeed = {0.45f, 0.62f};
     hearts->main.startSize = {0.2f, 0.32f};
     hearts->main.startRotation = {0.0f, 360.0f};
     hearts->main.startColor = AnyOf({0xFF6F9A, 0xFF8FB1, 0xFFB3CA, 0xF25C8C});
@@ -84,8 +85,8 @@ fe::ParticleSystem* BuildLove(fe::World& world, fe::Transform* holder) {
 fe::ParticleSystem* BuildCircle(fe::World& world, fe::Transform* holder) {
     fe::ParticleSystem* bubbles = MakeSystem(world, "CircleEffect", holder);
     bubbles->main.duration = 4.0f;
-    bubbles->main.startLifetime = {3.0f, 4.0f};
-    bubbles->main.startSpeed = {0.35f, 0.55f};
+    bubbles->main.startLifetime = {3.0f, 3.8f};
+    bubbles->main.startSpeed = {0.32f, 0.5f};
     bubbles->main.startSize = {0.14f, 0.34f};
     bubbles->main.startColor = AnyOf({0xFF8FB1, 0x9FE3CF, 0xC9B6F2, 0xFFE08A, 0xA9CDF7}, 0.95f);
     bubbles->main.maxParticles = 80;
@@ -130,7 +131,7 @@ fe::ParticleSystem* BuildStar(fe::World& world, fe::Transform* holder) {
     stars->main.startColor = AnyOf({0xFFE08A, 0xFFD45C, 0xFFC2D6, 0xA9CDF7, 0xFFF3C4});
     stars->main.maxParticles = 60;
     stars->emission.rateOverTime = 11.0f;
-    Shell(*stars, 1.3f, 0.3f, 1.15f);
+    Shell(*stars, 1.3f, 0.3f, 1.05f);
     // Twinkling: bright, dim, bright again, then gone.
     stars->sizeOverLifetime = {.enabled = true,
                                .size = fe::Curve::Smooth({{0.0f, 0.0f},
@@ -144,7 +145,7 @@ fe::ParticleSystem* BuildStar(fe::World& world, fe::Transform* holder) {
     stars->rendering.mode = fe::ParticleRenderMode::Mesh;
     stars->rendering.mesh = EffectMeshes::Star();
     stars->rendering.meshAxis = {0.0f, 1.0f, 0.0f};
-    BuildGlints(world, stars->transform(), 1.35f, 1.15f, 10.0f);
+    BuildGlints(world, stars->transform(), 1.35f, 1.05f, 10.0f);
     return stars;
 }
 
@@ -152,7 +153,7 @@ fe::ParticleSystem* BuildDiamond(fe::World& world, fe::Transform* holder) {
     fe::ParticleSystem* gems = MakeSystem(world, "DiamondEffect", holder);
     gems->main.duration = 3.6f;
     gems->main.startLifetime = {2.8f, 3.6f};
-    gems->main.startSpeed = {0.4f, 0.6f};
+    gems->main.startSpeed = {0.36f, 0.55f};
     gems->main.startSize = {0.18f, 0.28f};
     gems->main.startRotation = {0.0f, 360.0f};
     // Paler than the palette: the lit facets flash near white as they turn.
