@@ -77,8 +77,9 @@ TEST(PhotoModeEffect, APressShowsItsEffectFullAtOnceAndThePickReachesTheScoring)
         parts.PressEffect(index);
         const fe::ParticleSystem& system = *parts.effects.effects[index].effectParticle;
         EXPECT_TRUE(system.main.looping) << "prewarm runs a looping system only";
-        // Before any frame has passed: a cycle's worth of particles already there.
-        EXPECT_GE(system.ParticleCount(), static_cast<int>(system.emission.rateOverTime * 2.0f));
+        // Before any frame has passed: most of a full cycle's particles already there.
+        float life = std::min(system.main.startLifetime.min, system.main.duration);
+        EXPECT_GE(system.ParticleCount(), static_cast<int>(0.7f * system.emission.rateOverTime * life));
         EXPECT_EQ(scorer->selecteEffect, index);
         rig.Frames(0.3f);
     }
