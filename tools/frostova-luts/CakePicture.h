@@ -101,12 +101,14 @@ inline fe::PixelImage CakePicture(int size) {
     image.width = image.height = size;
     image.rgba.resize(static_cast<std::size_t>(size) * size * 4);
     float pixel = 1.0f / float(size);
+    constexpr float kZoom = 0.84f; // the cake a little closer than drawn, filling the round button
     const std::array<glm::vec2, 4> offsets{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             glm::vec3 sum(0.0f);
             for (glm::vec2 o : offsets)
-                sum += picture::Shade((glm::vec2(x, y) + o) * pixel, pixel);
+                sum += picture::Shade(glm::vec2(0.5f, 0.53f) + ((glm::vec2(x, y) + o) * pixel - 0.5f) * kZoom,
+                                      pixel * kZoom);
             glm::vec2 centre = (glm::vec2(x, y) + 0.5f) * pixel;
             float alpha =
                 std::clamp(0.5f - picture::Circle(centre, {0.5f, 0.5f}, 0.5f - pixel) / pixel, 0.0f, 1.0f);
