@@ -38,7 +38,7 @@ void PhotoModeFilterManager::OnDestroy() {
 }
 
 void PhotoModeFilterManager::OnFilterSelect(int index) {
-    if (index != 0) luts.at(static_cast<std::size_t>(index)).Set();
+    if (index > 0 && index < static_cast<int>(luts.size())) luts[static_cast<std::size_t>(index)].Set();
     if (index == 0) TurnLutOff();
     for (std::size_t i = 0; i < _filterItemUis.size(); ++i)
         if (static_cast<int>(i) != index && _filterItemUis[i]) _filterItemUis[i]->Unselect();

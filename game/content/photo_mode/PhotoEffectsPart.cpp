@@ -1,5 +1,6 @@
 #include "game/content/photo_mode/PhotoEffectsPart.h"
 
+#include "game/content/models/Palette.h"
 #include "game/content/models/effects/EffectMeshes.h"
 
 #include "engine/core/GameObject.h"
@@ -7,22 +8,19 @@
 #include "engine/render/SvgDocument.h"
 #include "engine/ui/SpriteLibrary.h"
 
-#include <initializer_list>
+#include <array>
 
 namespace frostova {
 
 namespace {
 
-constexpr glm::vec3 Hex(std::uint32_t rgb) {
-    return glm::vec3(float((rgb >> 16) & 0xFF), float((rgb >> 8) & 0xFF), float(rgb & 0xFF)) / 255.0f;
-}
-
 // One of the colours, each as likely, per particle.
-fe::MinMaxGradient AnyOf(std::initializer_list<std::uint32_t> colours, float alpha = 1.0f) {
+template <std::size_t N>
+fe::MinMaxGradient AnyOf(const std::array<glm::vec3, N>& colours, float alpha = 1.0f) {
     std::vector<fe::GradientColorKey> keys;
-    float step = 1.0f / static_cast<float>(colours.size()), t = 0.0f;
-    for (std::uint32_t rgb : colours)
-        keys.push_back({Hex(rgb), t += step});
+    float step = 1.0f / static_cast<float>(N), t = 0.0f;
+    for (glm::vec3 colour : colours)
+        keys.push_back({colour, t += step});
     return fe::MinMaxGradient::RandomColor(fe::Gradient(keys, {{alpha, 0.0f}}, fe::GradientMode::Fixed));
 }
 
@@ -69,7 +67,7 @@ fe::ParticleSystem* BuildLove(fe::World& world, fe::Transform* holder) {
     hearts->main.startSpeed = {0.45f, 0.62f};
     hearts->main.startSize = {0.2f, 0.32f};
     hearts->main.startRotation = {0.0f, 360.0f};
-    hearts->main.startColor = AnyOf({0xFF6F9A, 0xFF8FB1, 0xFFB3CA, 0xF25C8C});
+    hearts->main.startColor = AnyOf(Palette::Hearts);
     hearts->main.maxParticles = 60;
     hearts->emission.rateOverTime = 7.0f;
     RisingRing(*hearts, 1.15f, 0.15f, 6.0f);
@@ -88,7 +86,7 @@ fe::ParticleSystem* BuildCircle(fe::World& world, fe::Transform* holder) {
     bubbles->main.startLifetime = {3.0f, 3.8f};
     bubbles->main.startSpeed = {0.32f, 0.5f};
     bubbles->main.startSize = {0.14f, 0.34f};
-    bubbles->main.startColor = AnyOf({0xFF8FB1, 0x9FE3CF, 0xC9B6F2, 0xFFE08A, 0xA9CDF7}, 0.95f);
+    bubbles->main.startColor = AnyOf(Palette::Bubbles, 0.95f);
     bubbles->main.maxParticles = 80;
     bubbles->emission.rateOverTime = 10.0f;
     RisingRing(*bubbles, 1.2f, 0.35f, 10.0f);
@@ -110,7 +108,7 @@ fe::ParticleSystem* BuildGlints(fe::World& world, fe::Transform* parent, float r
     glints->main.startSpeed = 0.0f;
     glints->main.startSize = {0.18f, 0.34f};
     glints->main.startRotation = {-15.0f, 15.0f};
-    glints->main.startColor = AnyOf({0xFFFFFF, 0xFFE08A, 0xFFC2D6, 0xC9B6F2});
+    glints->main.startColor = AnyOf(Palette::Glints);
     glints->main.maxParticles = 40;
     glints->emission.rateOverTime = rate;
     Shell(*glints, radius, 0.3f, height);
@@ -128,7 +126,7 @@ fe::ParticleSystem* BuildStar(fe::World& world, fe::Transform* holder) {
     stars->main.startSpeed = {0.03f, 0.1f};
     stars->main.startSize = {0.2f, 0.34f};
     stars->main.startRotation = {0.0f, 360.0f};
-    stars->main.startColor = AnyOf({0xFFE08A, 0xFFD45C, 0xFFC2D6, 0xA9CDF7, 0xFFF3C4});
+    stars->main.startColor = AnyOf(Palette::Stars);
     stars->main.maxParticles = 60;
     stars->emission.rateOverTime = 11.0f;
     Shell(*stars, 1.3f, 0.3f, 1.05f);
@@ -156,8 +154,7 @@ fe::ParticleSystem* BuildDiamond(fe::World& world, fe::Transform* holder) {
     gems->main.startSpeed = {0.36f, 0.55f};
     gems->main.startSize = {0.18f, 0.28f};
     gems->main.startRotation = {0.0f, 360.0f};
-    // Paler than the palette: the lit facets flash near white as they turn.
-    gems->main.startColor = AnyOf({0xC4DDFB, 0xDCD0F8, 0xBDEFE0, 0xFFD3E1, 0xEEF6FF});
+    gems->main.startColor = AnyOf(Palette::Gems);
     gems->main.maxParticles = 60;
     gems->emission.rateOverTime = 8.0f;
     RisingRing(*gems, 1.15f, 0.3f, 8.0f);
