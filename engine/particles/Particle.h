@@ -15,6 +15,8 @@ struct Particle {
     float startSize = 1.0f;
     float rotation = 0.0f;        // radians
     float angularVelocity = 0.0f; // radians per second
+    float swayPhase = 0.0f;       // radians
+    float swayFrequency = 0.0f;   // radians per second
     float age = 0.0f;
     float lifetime = 1.0f;
 

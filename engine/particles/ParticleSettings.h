@@ -74,6 +74,15 @@ struct RotationOverLifetime {
     MinMax angularVelocity = 45.0f; // degrees per second, picked per particle
 };
 
+// A side-to-side drift on top of a particle's own motion (hearts swaying as they rise, bubbles
+// wobbling): a sine offset with its own phase and frequency per particle. z swings a quarter turn
+// behind x, so the two together trace an ellipse around the particle's straight path.
+struct SwayOverLifetime {
+    bool enabled = false;
+    glm::vec3 amplitude{0.0f}; // peak offset along each axis of the simulation space
+    MinMax frequency = 0.5f;   // swings per second, picked per particle
+};
+
 struct ParticleRendering {
     ParticleRenderMode mode = ParticleRenderMode::Billboard;
     ParticleBlendMode blend = ParticleBlendMode::Alpha;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
@@ -136,9 +137,16 @@ void ParticleSystem::Integrate(Particle& p, float dt) const {
     // Exact under constant gravity, so a bounce keeps its height whatever the frame rate.
     p.position += (p.velocity + 0.5f * dt * gravity_) * dt;
     p.velocity += gravity_ * dt;
+    // The offset's change over the step, so the swing is the same at any frame rate.
+    if (sway.enabled) p.position += SwayOffset(p, p.age) - SwayOffset(p, p.age - dt);
     p.rotation += p.angularVelocity * dt;
     if (!colliders_.Empty())
         colliders_.Resolve(p, previous, gravity_, CurrentSize(p) * collision.radiusScale, dt);
+}
+
+glm::vec3 ParticleSystem::SwayOffset(const Particle& p, float age) const {
+    float angle = p.swayPhase + p.swayFrequency * age;
+    return sway.amplitude * glm::vec3(std::sin(angle), std::sin(angle), std::cos(angle));
 }
 
 void ParticleSystem::Emit(float dt) {
@@ -205,6 +213,10 @@ void ParticleSystem::EmitOne(float advance) {
     p.startColor = main.startColor.Sample(time_ / CycleLength(), rng_);
     if (rotationOverLifetime.enabled)
         p.angularVelocity = glm::radians(rotationOverLifetime.angularVelocity.Sample(rng_));
+    if (sway.enabled) {
+        p.swayPhase = rng_.Range(0.0f, glm::two_pi<float>());
+        p.swayFrequency = glm::two_pi<float>() * sway.frequency.Sample(rng_);
+    }
     if (rendering.mode == ParticleRenderMode::Mesh)
         p.axis = rendering.meshAxis != glm::vec3(0.0f) ? glm::normalize(rendering.meshAxis)
                                                        : ParticleShape::RandomDirection(rng_);

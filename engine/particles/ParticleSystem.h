@@ -33,6 +33,7 @@ public:
     SizeOverLifetime sizeOverLifetime;
     ColorOverLifetime colorOverLifetime;
     RotationOverLifetime rotationOverLifetime;
+    SwayOverLifetime sway;
     ParticleRendering rendering;
 
     // A handle that keeps reaching this system's live collision settings.
@@ -96,6 +97,7 @@ private:
     void EmitSpan(float t0, float t1, float afterSpan);
     void EmitOne(float advance);
     void Integrate(Particle& p, float dt) const;
+    glm::vec3 SwayOffset(const Particle& p, float age) const;
     float CycleLength() const;
     float CurrentSize(const Particle& p) const;
     glm::vec4 CurrentColor(const Particle& p) const;

@@ -1,5 +1,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
+#include <algorithm>
+
 namespace fe {
 
 void LinearLayoutGroup::Apply() {
@@ -13,7 +15,11 @@ void LinearLayoutGroup::Apply() {
     float total = 0;
     for (auto* c : children)
         total += c->Size()[main];
-    if (!children.empty()) total += spacing_ * static_cast<float>(children.size() - 1);
+    float spacingTotal = children.empty() ? 0.0f : spacing_ * static_cast<float>(children.size() - 1);
+    float room = self->Size()[main] - padSum[main] - spacingTotal;
+    float shrink =
+        shrinkToFit_ && !fitContent_ && total > room && total > 0.0f ? std::max(room, 0.0f) / total : 1.0f;
+    total = total * shrink + spacingTotal;
     if (fitContent_)
         self->SetSizeWithCurrentAnchors(vertical_ ? RectTransform::Axis::Vertical
                                                   : RectTransform::Axis::Horizontal,
@@ -23,7 +29,7 @@ void LinearLayoutGroup::Apply() {
     glm::vec2 align = AlignmentFraction();
     float pos = padLo[main] + (inner[main] - total) * align[main];
     for (auto* c : children) {
-        glm::vec2 size = c->Size();
+        glm::vec2 size = c->Size() * shrink;
         if (controlCross_) size[cross] = inner[cross];
         glm::vec2 topLeft;
         topLeft[main] = pos;

@@ -1,5 +1,6 @@
-// frostova-luts: writes the game's colour lookup tables as 1024 x 32 PNG strips into assets/luts.
-// The output is the same on every run, and the tests check the committed files against it.
+// frostova-luts: writes the game's colour lookup tables as 1024 x 32 PNG strips into assets/luts and
+// the photo filters' button pictures into assets/luts/thumbnails. The output is the same on every
+// run, and the tests check the committed files against it.
 
 #include "tools/frostova-luts/LutGrades.h"
 
@@ -19,19 +20,23 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     int failures = 0;
-    for (const auto& lut : frostova::luts::AllLuts()) {
+    auto write = [&](const std::filesystem::path& folder, const frostova::luts::Lut& lut) {
         if (list) {
-            std::printf("%s\n", lut.file.c_str());
-            continue;
+            std::printf("%s\n", (folder / lut.file).c_str());
+            return;
         }
-        std::filesystem::create_directories(out);
+        std::filesystem::create_directories(folder);
         std::string error;
-        if (!fe::Png::Write(out / lut.file, lut.image, error)) {
-            std::fprintf(stderr, "%s: %s\n", (out / lut.file).c_str(), error.c_str());
+        if (!fe::Png::Write(folder / lut.file, lut.image, error)) {
+            std::fprintf(stderr, "%s: %s\n", (folder / lut.file).c_str(), error.c_str());
             ++failures;
-            continue;
+            return;
         }
-        std::printf("wrote %s\n", (out / lut.file).c_str());
-    }
+        std::printf("wrote %s\n", (folder / lut.file).c_str());
+    };
+    for (const auto& lut : frostova::luts::AllLuts())
+        write(out, lut);
+    for (const auto& thumbnail : frostova::luts::AllThumbnails())
+        write(out / "thumbnails", thumbnail);
     return failures == 0 ? 0 : 1;
 }

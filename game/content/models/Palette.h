@@ -70,6 +70,29 @@ inline constexpr glm::vec3 CounterTop{0.86f, 0.70f, 0.78f};
 inline constexpr glm::vec3 CounterPanel{1.0f, 0.74f, 0.82f};
 inline constexpr glm::vec3 DisplayTier{1.0f, 0.72f, 0.80f};
 
+// --- photo effects: the palette's pinks for hearts, its pastels for bubbles, butter-led stars, pale
+// gems (their lit facets flash near white) and glints in a rim of colour
+
+inline constexpr std::array<glm::vec3, 4> Hearts{
+    {{1.0f, 0.44f, 0.60f}, {1.0f, 0.56f, 0.69f}, {1.0f, 0.70f, 0.79f}, {0.95f, 0.36f, 0.55f}}};
+inline constexpr std::array<glm::vec3, 5> Bubbles{{{1.0f, 0.56f, 0.69f},
+                                                   {0.62f, 0.89f, 0.81f},
+                                                   {0.79f, 0.71f, 0.95f},
+                                                   {1.0f, 0.88f, 0.54f},
+                                                   {0.66f, 0.80f, 0.97f}}};
+inline constexpr std::array<glm::vec3, 5> Stars{{{1.0f, 0.88f, 0.54f},
+                                                 {1.0f, 0.83f, 0.36f},
+                                                 {1.0f, 0.76f, 0.84f},
+                                                 {0.66f, 0.80f, 0.97f},
+                                                 {1.0f, 0.95f, 0.77f}}};
+inline constexpr std::array<glm::vec3, 5> Gems{{{0.77f, 0.87f, 0.98f},
+                                                {0.86f, 0.82f, 0.97f},
+                                                {0.74f, 0.94f, 0.88f},
+                                                {1.0f, 0.83f, 0.88f},
+                                                {0.93f, 0.96f, 1.0f}}};
+inline constexpr std::array<glm::vec3, 4> Glints{
+    {{1.0f, 1.0f, 1.0f}, {1.0f, 0.88f, 0.54f}, {1.0f, 0.76f, 0.84f}, {0.79f, 0.71f, 0.95f}}};
+
 // --- interface
 
 inline constexpr glm::vec4 Fade{1.0f, 0.9f, 0.93f, 1.0f};

@@ -1,5 +1,6 @@
 #include "game/content/rendering/RendererAssets.h"
 
+#include "game/core/RendererSwitches.h"
 #include "game/rendering/LutTexture.h"
 #include "game/rendering/MetaballLayer.h"
 #include "game/rendering/PostProcessFeature.h"
@@ -35,6 +36,12 @@ RendererAssets::Built RendererAssets::Register(fe::World& world, const std::file
     built.postProcess = postProcess.get();
     pipeline.AddFeature(std::move(postProcess));
     return built;
+}
+
+std::shared_ptr<PostProcessFeature> RendererAssets::PostProcess(fe::World& world) {
+    const auto& features = world.Service<fe::RenderSystem>().Pipeline().Features();
+    auto index = static_cast<std::size_t>(RendererSwitches::PostProcessingFeature);
+    return index < features.size() ? std::dynamic_pointer_cast<PostProcessFeature>(features[index]) : nullptr;
 }
 
 } // namespace frostova

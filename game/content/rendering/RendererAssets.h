@@ -4,9 +4,12 @@
 // opaque and transparent draws leaving that layer to the metaball feature. Registered into the
 // world's pipeline once, before the common scene starts; the common scene's switches then drive it.
 
+#include "game/photo_mode/PhotoModeFilterManager.h"
+
 #include "engine/core/World.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace frostova {
 
@@ -26,12 +29,14 @@ public:
     // softened the highlight, for one more blit over the pour.
     static constexpr int BlurPasses = 3;
     // The default grade's strength, as the photo filters write it at the start of a level.
-    static constexpr float DefaultLutAmount = 0.1f;
+    static constexpr float DefaultLutAmount = PhotoModeFilterManager::DefaultLutAmount;
     static constexpr const char* DefaultLut = "luts/default.png";
 
     // Throws std::logic_error when the pipeline already holds features (the positions would shift)
     // and std::runtime_error when the default lookup table cannot be read.
     static Built Register(fe::World& world, const std::filesystem::path& assetDir);
+    // The post-processing feature as registered (entry 1), or null before Register.
+    static std::shared_ptr<PostProcessFeature> PostProcess(fe::World& world);
 };
 
 } // namespace frostova

@@ -5,12 +5,16 @@
 #include "game/content/models/creams/CreamMaterials.h"
 #include "game/content/models/sets/GameplaySet.h"
 #include "game/content/photo_mode/UIPhotoModePart.h"
+#include "game/content/photo_mode/EffectRowPart.h"
+#include "game/content/photo_mode/FilterRowPart.h"
+#include "game/content/photo_mode/PhotoEffectsPart.h"
 #include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/setup/BuildIndex.h"
 #include "game/setup/GameContent.h"
 
@@ -36,12 +40,21 @@ void GameplayScene::Build(fe::World& world) {
     UITargetReferencePart::Build(world, *canvas);
     UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
+    // The photo options wait here, hidden, until the photo-mode screen holds them in its tab panels.
+    fe::RectTransform* photoOptions =
+        fe::ui::Rect(world, "PhotoOptions", canvas,
+                     {.anchor = {0.5f, 0.0f}, .position = {0.0f, 300.0f}, .size = {1000.0f, 200.0f}});
+    FilterRowPart::Build(world, *photoOptions);
+    auto effectRow = EffectRowPart::Build(world, *photoOptions);
+    auto effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
     level->environmentMeshRenderer = set.environment;
     flow->cakeHolder = set.cakeHolder;
     flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
+    effectRow.manager->effects = effects.effects;
+    photoOptions->gameObject()->SetActive(false);
 }
 
 } // namespace frostova

@@ -195,6 +195,40 @@ TEST_F(ParticleFixture, EmissionStaysInsideTheShapeAndLeavesTheWayTheShapePoints
     }
 }
 
+TEST_F(ParticleFixture, SwayCirclesAroundTheStraightPathAtAnyFrameRate) {
+    const float amplitude = 0.3f;
+    std::vector<glm::vec3> halfway;
+    for (float dt : {0.02f, 0.05f}) {
+        SCOPED_TRACE(dt);
+        ParticleSystem* system = Make();
+        system->main.randomSeed = 5u; // the same phase in both runs
+        system->shape.enabled = false;
+        system->sway.enabled = true;
+        system->sway.amplitude = glm::vec3(amplitude, 0.0f, amplitude);
+        system->sway.frequency = 1.0f;
+        system->emission.bursts = {ParticleBurst{0.0f, 1}};
+        system->Play();
+        world.Step(dt);
+        ASSERT_EQ(system->ParticleCount(), 1);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (int frame = 1; frame * dt < 1.0f - 1e-4f; ++frame) {
+            glm::vec3 at = system->Particles()[0].position;
+            lo = glm::min(lo, at), hi = glm::max(hi, at);
+            if (std::abs(frame * dt - 0.5f) < 1e-4f) halfway.push_back(at);
+            world.Step(dt);
+        }
+        glm::vec3 centre = (lo + hi) * 0.5f;
+        EXPECT_NEAR(glm::length(system->Particles()[0].position - centre), amplitude, 0.01f) << "on the ring";
+        EXPECT_NEAR(hi.x - lo.x, 2.0f * amplitude, 0.03f);
+        EXPECT_NEAR(hi.z - lo.z, 2.0f * amplitude, 0.03f);
+        EXPECT_EQ(hi.y, lo.y);
+        Destroy(system->gameObject());
+        world.Step(0.02f);
+    }
+    ASSERT_EQ(halfway.size(), 2u);
+    EXPECT_LT(glm::length(halfway[0] - halfway[1]), 1e-4f) << "the same swing at 50 and 20 frames a second";
+}
+
 // Positions after a second of a busy system, with the world seeded as given.
 std::vector<glm::vec3> RunSeeded(std::uint32_t seed) {
     World world{WorldSettings{{}, seed}};

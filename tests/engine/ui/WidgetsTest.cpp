@@ -176,4 +176,35 @@ TEST_F(Widgets, HorizontalAndGridLayoutsPlaceChildren) {
     EXPECT_EQ(cells[6]->Size(), glm::vec2(200, 150));
 }
 
+TEST_F(Widgets, ARowThatShrinksToFitKeepsItsChildrenSquareAndNeverGrowsThem) {
+    struct Case {
+        int children;
+        float expectedSide;
+    } cases[] = {{7, (980.0f - 6 * 20.0f) / 7.0f}, {4, 150.0f}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.children);
+        RectTransform* row = Rect("row", root, {0, 0}, {1000, 200});
+        auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        h->SetSpacing(20);
+        h->SetPadding({10, 10, 0, 0});
+        h->SetChildAlignment(ChildAlignment::MiddleCenter);
+        h->SetShrinkToFit(true);
+        std::vector<RectTransform*> items;
+        for (int i = 0; i < c.children; ++i)
+            items.push_back(Rect("item", row, {0, 0}, {150, 150}));
+        for (int refresh = 0; refresh < 2; ++refresh) { // a second layout changes nothing
+            canvas->Refresh();
+            for (RectTransform* item : items) {
+                EXPECT_NEAR(item->Size().x, c.expectedSide, 1e-3f);
+                EXPECT_NEAR(item->Size().y, c.expectedSide, 1e-3f);
+            }
+            UiRect first = items.front()->WorldRect(), last = items.back()->WorldRect();
+            EXPECT_GE(first.x, row->WorldRect().x + 10 - 1e-3f);
+            EXPECT_LE(last.x + last.width, row->WorldRect().x + 990 + 1e-3f);
+        }
+        Destroy(row->gameObject());
+        Frame();
+    }
+}
+
 } // namespace

@@ -151,15 +151,24 @@ TEST_F(PostProcessRender, TheDefaultGradeWarmsTheSceneAFewLevels) {
 }
 
 TEST(ShippedLuts, TheCommittedFilesAreWhatTheToolMakes) {
-    for (const luts::Lut& lut : luts::AllLuts()) {
-        std::string error;
-        auto file =
-            fe::Png::Read(std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "luts" / lut.file, error);
-        ASSERT_TRUE(file) << lut.file << ": " << error << " (run frostova-luts)";
-        EXPECT_EQ(file->width, 1024);
-        EXPECT_EQ(file->height, 32);
-        EXPECT_TRUE(file->rgba == lut.image.rgba) << lut.file << " differs from frostova-luts' output";
-    }
+    struct Set {
+        std::filesystem::path folder;
+        std::vector<luts::Lut> files;
+        glm::ivec2 size;
+    } sets[] = {
+        {"luts", luts::AllLuts(), {1024, 32}},
+        {"luts/thumbnails", luts::AllThumbnails(), {luts::kThumbnailSize, luts::kThumbnailSize}},
+    };
+    for (const Set& set : sets)
+        for (const luts::Lut& lut : set.files) {
+            std::filesystem::path path =
+                std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / set.folder / lut.file;
+            std::string error;
+            auto file = fe::Png::Read(path, error);
+            ASSERT_TRUE(file) << path << ": " << error << " (run frostova-luts)";
+            EXPECT_EQ(glm::ivec2(file->width, file->height), set.size) << path;
+            EXPECT_TRUE(file->rgba == lut.image.rgba) << path << " differs from frostova-luts' output";
+        }
 }
 
 } // namespace

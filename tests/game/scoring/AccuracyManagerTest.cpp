@@ -212,10 +212,11 @@ TEST(AccuracyManager, StarsOutliveTheSceneAndItsScorerStopsListening) {
     ASSERT_EQ(AccuracyManager::starCount, 1);
     fe::Destroy(rig.scorer->gameObject());
     rig.world.Step(0.02f);
-    EXPECT_EQ(rig.hub->OnPhotoModeEndEvent.SubscriberCount(), 2u) << "the hub's own and the client's";
+    EXPECT_EQ(rig.hub->OnPhotoModeEndEvent.SubscriberCount(), 3u)
+        << "the hub's own, the effect manager's and the client's";
     EXPECT_FALSE(rig.hub->OnCreamSelect.HasSubscribers());
     EXPECT_FALSE(rig.background->OnBGColorSelectEvent.HasSubscribers());
-    EXPECT_FALSE(rig.effects->OnEffectSelectEvent.HasSubscribers());
+    EXPECT_EQ(rig.effects->OnEffectSelectEvent.SubscriberCount(), 1u) << "only the effect manager's own";
     Play(rig, {{I::Pink}, I::Yellow, {}, {}});
     EXPECT_EQ(AccuracyManager::starCount, 1) << "kept for the shop";
     EXPECT_EQ(rig.reader->seen, (std::vector<int>{1, 1}));
