@@ -45,7 +45,7 @@ float Noise(vec3 x) {
 
 float Clouds(vec3 d) {
     // Flattened towards the horizon, as real cloud banks look.
-    vec3 p = vec3(d.x, d.y * 2.2, d.z) * 3.2;
+    vec3 p = vec3(d.x, d.y * 2.5, d.z) * 5.0;
     float n = 0.55 * Noise(p) + 0.28 * Noise(p * 2.1 + 7.3) + 0.17 * Noise(p * 4.3 + 1.7);
     return smoothstep(1.0 - _CloudCover, 1.0 - _CloudCover + 0.18, n);
 }
@@ -58,10 +58,10 @@ void main() {
     vec3 r = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
 
     float up = clamp(d.y, 0.0, 1.0);
-    vec3 sky = mix(_HorizonColor.rgb, _TopColor.rgb, smoothstep(0.0, 0.7, up));
-    sky = mix(sky, _GlowColor.rgb, (1.0 - smoothstep(0.0, 0.25, abs(d.y))) * 0.6);
+    vec3 sky = mix(_HorizonColor.rgb, _TopColor.rgb, smoothstep(-0.03, 0.16, up));
+    sky = mix(sky, _GlowColor.rgb, (1.0 - smoothstep(0.0, 0.04, abs(d.y))) * 0.5);
 
-    float cloud = Clouds(r) * smoothstep(-0.05, 0.12, d.y);
+    float cloud = Clouds(r) * smoothstep(-0.02, 0.03, d.y);
     float shade = Clouds(r + vec3(0.0, -0.05, 0.0));
     vec3 cloudColor = mix(_CloudShade.rgb, _CloudColor.rgb, shade);
     fe_FragColor = vec4(mix(sky, cloudColor, cloud), 1.0);

@@ -1,8 +1,10 @@
 #include "game/content/models/ModelPrefabs.h"
 
 #include "game/content/models/cakes/CakeBody.h"
+#include "game/content/models/characters/ClientPrefabs.h"
 #include "game/core/CakeItem.h"
 #include "game/decorating/CakeEntity.h"
+#include "game/setup/GameContent.h"
 
 namespace frostova {
 
@@ -30,13 +32,19 @@ void RegisterCake(fe::World& world, const CakeModel& model, int variant) {
     });
 }
 
+std::filesystem::path AssetDir(fe::World& world) {
+    const std::filesystem::path& assets = world.Service<GameContent>().assetDir;
+    return assets.empty() ? std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) : assets;
+}
+
 } // namespace
 
 void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) {
     int variant = 0;
     for (const CakeModel& model : master.cakePrefabs)
         RegisterCake(world, model, variant++);
-    for (const auto* list : {&master.stickerPrefabs, &master.ClientPrefabs, &master.DummyObject})
+    ClientPrefabs::Register(world, master.ClientPrefabs, AssetDir(world) / "audio");
+    for (const auto* list : {&master.stickerPrefabs, &master.DummyObject})
         for (const std::string& name : *list)
             RegisterPlain(world, name);
     for (const auto& cream : master.CreamOptions)
