@@ -68,7 +68,7 @@ ShopManagerPart::Built ShopManagerPart::Build(fe::World& world, fe::RectTransfor
     BuildOrderFrame(world, built);
     built.startButton = PastelButton::Build(
         world, "StartButton", built.mainCanvas, "Start",
-        {.anchor = Anchor::BottomCentre, .position = {0.0f, 300.0f}, .size = {520.0f, 180.0f}});
+        {.anchor = Anchor::BottomCentre, .position = {0.0f, 320.0f}, .size = {520.0f, 180.0f}});
     BuildCashChip(world, canvas, built);
 
     built.manager->thumbnailHolder = built.thumbnailHolder;
