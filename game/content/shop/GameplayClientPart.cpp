@@ -10,8 +10,8 @@ namespace frostova {
 
 namespace {
 
-// In front of the table on the right, turned a little towards the cake; scaled to the cake's size.
-const ScenePose kSpot{{1.05f, -0.35f, 2.2f}, {0.0f, 200.0f, 0.0f}, glm::vec3(0.75f)};
+// Behind the plate on the right, turned a little towards the cake, the table hiding the legs.
+const ScenePose kSpot{{0.8f, -0.4f, -1.7f}, {0.0f, 200.0f, 0.0f}, glm::vec3(1.1f)};
 
 } // namespace
 

@@ -74,7 +74,7 @@ fe::GameObject* Build(fe::World& world, const std::string& name, const Shared& s
     voice->SetVolume(0.9f);
 
     fe::RectTransform* bubbleCanvas = nullptr;
-    fe::Transform* dialog = Holder(world, "DialogHolder", root->transform(), {560.0f, 230.0f}, bubbleCanvas);
+    fe::Transform* dialog = Holder(world, "DialogHolder", root->transform(), {480.0f, 230.0f}, bubbleCanvas);
     fe::RectTransform* bubble = fe::ui::Fill(world, "SpeechBubble", bubbleCanvas);
     fe::ui::Image(bubble, {.sprite = "speech_bubble", .type = fe::Image::Type::Sliced, .raycastTarget = false});
     fe::Text* line = fe::ui::Label(fe::ui::Fill(world, "ReactionText", bubble, {36.0f, 70.0f, 36.0f, 26.0f}),
