@@ -114,8 +114,9 @@ void Animator::Enter(const AnimatorState& state, float fade) {
 void Animator::Release(const AnimatorState* from, const AnimatorState& to) {
     auto drives = [](const AnimatorState* state, const std::string& path, TransformProperty property) {
         if (!state || !state->clip) return false;
-        return std::any_of(state->clip->Channels().begin(), state->clip->Channels().end(),
-                           [&](const AnimationChannel& c) { return c.property == property && c.path == path; });
+        return std::any_of(
+            state->clip->Channels().begin(), state->clip->Channels().end(),
+            [&](const AnimationChannel& c) { return c.property == property && c.path == path; });
     };
     std::vector<Released> next;
     auto keep = [&](const std::string& path, TransformProperty property) {

@@ -171,7 +171,8 @@ void Canvas::BuildWorldOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
         glm::mat4 toWorld = g.transform()->LocalToWorld();
         // Drawn whole or not at all: a graphic reaching behind the camera has no sensible picture.
         UiRect r = g.Rect()->Rect();
-        for (glm::vec2 corner : {r.Min(), r.Max(), glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)})
+        for (glm::vec2 corner :
+             {r.Min(), r.Max(), glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)})
             if (!project(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f)))) return;
         // Text and vector art are rasterised at the size they appear on screen.
         glm::vec3 centre = glm::vec3(toWorld * glm::vec4(r.Center(), 0.0f, 1.0f));

@@ -62,8 +62,8 @@ private:
                                            EnumNameList<BackgroundColorType>() + ")");
         // The shop's queue holds two clients and draws a third unlike both after every level.
         if (c_.ClientPrefabs.size() < kMinimumClients)
-            Report("ClientPrefabs", "has " + std::to_string(c_.ClientPrefabs.size()) + " client(s), expected at least " +
-                                        std::to_string(kMinimumClients) +
+            Report("ClientPrefabs", "has " + std::to_string(c_.ClientPrefabs.size()) +
+                                        " client(s), expected at least " + std::to_string(kMinimumClients) +
                                         " (a queue of two and a newcomer unlike both)");
     }
 

@@ -22,8 +22,8 @@ std::vector<LevelDataProblem> OrderPictureCheck::Run(const LevelDataContainer& m
         std::error_code error;
         std::filesystem::path picture = OrderPicture::PathIn(uiFolder, level);
         if (!std::filesystem::is_regular_file(picture, error))
-            problems.push_back({entry, "'" + level.TargetThumbnail + "' has no picture at " + picture.string() +
-                                           " (frostova-data bake draws it)"});
+            problems.push_back({entry, "'" + level.TargetThumbnail + "' has no picture at " +
+                                           picture.string() + " (frostova-data bake draws it)"});
     }
     return problems;
 }

@@ -14,9 +14,11 @@ namespace frostova {
 
 class OrderPictureCheck {
 public:
-    static std::vector<LevelDataProblem> Run(const LevelDataContainer& master, const std::filesystem::path& uiFolder);
+    static std::vector<LevelDataProblem> Run(const LevelDataContainer& master,
+                                             const std::filesystem::path& uiFolder);
     // Throws a LevelDataError for the first problem; `file` names the master data.
-    static void Refuse(const LevelDataContainer& master, const std::filesystem::path& uiFolder, const std::string& file);
+    static void Refuse(const LevelDataContainer& master, const std::filesystem::path& uiFolder,
+                       const std::string& file);
 };
 
 } // namespace frostova

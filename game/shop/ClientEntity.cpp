@@ -1,8 +1,8 @@
 #include "game/shop/ClientEntity.h"
 
+#include "game/services/SettingsManager.h"
 #include "game/shop/ClientQueueManager.h"
 #include "game/shop/ShopManager.h"
-#include "game/services/SettingsManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -29,12 +29,14 @@ void ClientEntity::LateUpdate() {
 }
 
 void ClientEntity::OnDestroy() {
-    if (auto* tweens = gameObject()->OwnerWorld().FindService<fe::TweenManager>()) tweens->KillTarget(transform());
+    if (auto* tweens = gameObject()->OwnerWorld().FindService<fe::TweenManager>())
+        tweens->KillTarget(transform());
 }
 
 template <class T>
 const T& ClientEntity::Pick(const std::vector<T>& list) {
-    return list[static_cast<std::size_t>(gameObject()->OwnerWorld().Rng().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(
+        gameObject()->OwnerWorld().Rng().Range(0, static_cast<int>(list.size())))];
 }
 
 // --- animator
@@ -85,10 +87,9 @@ fe::Routine ClientEntity::_MoveForward(float delay) {
 void ClientEntity::MoveToPoint(glm::vec3 targetPosition) {
     Walk();
     fe::Transform* t = transform();
-    fe::TweenMove(t, targetPosition, moveSpeed)
-        .SetSpeedBased()
-        .SetEase(fe::Ease::Linear)
-        .OnComplete([this] { OnArrive(); });
+    fe::TweenMove(t, targetPosition, moveSpeed).SetSpeedBased().SetEase(fe::Ease::Linear).OnComplete([this] {
+        OnArrive();
+    });
     // Turned on the ground plane only: a client never leans into a slope.
     glm::vec3 way = targetPosition - t->Position();
     way.y = 0.0f;

@@ -15,7 +15,8 @@ namespace frostova {
 fe::Ref<ClientQueueManager> ClientQueueManager::instance;
 
 void ClientQueueManager::Start() {
-    if (ShopManager::instance) ShopManager::instance->OnOrderPlacedEvent.Subscribe(this, &ClientQueueManager::OnOrderPlace);
+    if (ShopManager::instance)
+        ShopManager::instance->OnOrderPlacedEvent.Subscribe(this, &ClientQueueManager::OnOrderPlace);
     SpawnClients();
     Invoke(&ClientQueueManager::MoveQueueForward, 0.3f);
 }
@@ -80,7 +81,8 @@ void ClientQueueManager::SpawnClients() {
 
 void ClientQueueManager::MoveQueueForward() {
     for (std::size_t i = 0; i < _clientEntities.size(); ++i)
-        if (ClientEntity* client = _clientEntities[i].Get()) client->MoveForward(3.0f * static_cast<float>(i));
+        if (ClientEntity* client = _clientEntities[i].Get())
+            client->MoveForward(3.0f * static_cast<float>(i));
 }
 
 } // namespace frostova

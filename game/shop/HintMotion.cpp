@@ -12,7 +12,9 @@ void HintMotion::OnEnable() {
     if (!rect) return;
     if (!home_) home_ = rect->AnchoredPosition();
     rect->SetAnchoredPosition(*home_);
-    fe::TweenAnchorPos(rect, *home_ + offset, halfPeriod).SetEase(fe::Ease::InOutSine).SetLoops(-1, fe::LoopType::Yoyo);
+    fe::TweenAnchorPos(rect, *home_ + offset, halfPeriod)
+        .SetEase(fe::Ease::InOutSine)
+        .SetLoops(-1, fe::LoopType::Yoyo);
 }
 
 void HintMotion::OnDisable() {

@@ -66,7 +66,8 @@ void ShopManager::SetupOrderThumbnail(const std::string& _sprite) {
     thumbnailHolder->gameObject()->SetActive(true);
     thumbnailHolder->SetLocalScale(glm::vec3(0.0f));
     fe::TweenScale(thumbnailHolder.Get(), 1.0f, 0.3f).SetEase(fe::Ease::OutBack);
-    if (thumbnailImg) thumbnailImg->SetSprite(gameObject()->OwnerWorld().Service<fe::SpriteLibrary>().Get(_sprite));
+    if (thumbnailImg)
+        thumbnailImg->SetSprite(gameObject()->OwnerWorld().Service<fe::SpriteLibrary>().Get(_sprite));
 }
 
 void ShopManager::ReduceMoneyText(int amount) {

@@ -9,8 +9,8 @@ namespace frostova {
 namespace {
 
 glm::mat4 Placement(const ScenePose& pose) {
-    return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(fe::Transform::FromEuler(pose.euler)) *
-           glm::scale(glm::mat4(1.0f), pose.scale);
+    return glm::translate(glm::mat4(1.0f), pose.position) *
+           glm::mat4_cast(fe::Transform::FromEuler(pose.euler)) * glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
 } // namespace

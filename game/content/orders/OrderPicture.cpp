@@ -31,7 +31,8 @@ glm::vec3 Lighten(glm::vec3 c, float f = 0.45f) {
 
 glm::vec3 CreamColour(const LevelDataContainer& master, IngredientType type) {
     auto i = static_cast<std::size_t>(type);
-    return i < master.CreamOptions.size() ? glm::vec3(master.CreamOptions[i].color) : glm::vec3(1.0f, 0.8f, 0.85f);
+    return i < master.CreamOptions.size() ? glm::vec3(master.CreamOptions[i].color)
+                                          : glm::vec3(1.0f, 0.8f, 0.85f);
 }
 
 // The outline of the cake body, from the base up to `height`.
@@ -47,8 +48,8 @@ std::string Silhouette(CakeType shape, float height) {
         return fmt::format("M{} {} L{} {} Q{} {} {} {} L{} {} Z", l, b, kCentre - 16, t + 8, kCentre, t - 6,
                            kCentre + 16, t + 8, r, b);
     case CakeType::Capsule:
-        return fmt::format("M{} {} V{} A{} {} 0 0 1 {} {} V{} Z", l + 6, b, t + kHalfWidth - 6, kHalfWidth - 6,
-                           kHalfWidth - 6, r - 6, t + kHalfWidth - 6, b);
+        return fmt::format("M{} {} V{} A{} {} 0 0 1 {} {} V{} Z", l + 6, b, t + kHalfWidth - 6,
+                           kHalfWidth - 6, kHalfWidth - 6, r - 6, t + kHalfWidth - 6, b);
     }
     return {};
 }
@@ -60,28 +61,33 @@ float BodyHeight(CakeType shape, int layers) {
 }
 
 std::string Star(float x, float y, float s, const std::string& fill) {
-    return fmt::format(R"(<path d="M{} {} Q{} {} {} {} Q{} {} {} {} Q{} {} {} {} Q{} {} {} {} Z" fill="{}"/>)", x,
-                       y - s, x, y, x + s, y, x, y, x, y + s, x, y, x - s, y, x, y, x, y - s, fill);
+    return fmt::format(
+        R"(<path d="M{} {} Q{} {} {} {} Q{} {} {} {} Q{} {} {} {} Q{} {} {} {} Z" fill="{}"/>)", x, y - s, x,
+        y, x + s, y, x, y, x, y + s, x, y, x - s, y, x, y, x, y - s, fill);
 }
 
 std::string EffectShape(EffectType effect, float x, float y, float s, const std::string& fill,
                         const std::string& rim) {
     switch (effect) {
     case EffectType::Love:
-        return fmt::format(R"(<path d="M{0} {1} C{2} {3} {4} {5} {0} {6} C{7} {5} {8} {3} {0} {1} Z" fill="{9}" stroke="{10}" stroke-width="2.5"/>)",
-                           x, y - s * 0.3f, x - s * 0.5f, y - s, x - s * 1.1f, y - s * 0.1f, y + s * 0.8f,
-                           x + s * 1.1f, x + s * 0.5f, fill, rim);
+        return fmt::format(
+            R"(<path d="M{0} {1} C{2} {3} {4} {5} {0} {6} C{7} {5} {8} {3} {0} {1} Z" fill="{9}" stroke="{10}" stroke-width="2.5"/>)",
+            x, y - s * 0.3f, x - s * 0.5f, y - s, x - s * 1.1f, y - s * 0.1f, y + s * 0.8f, x + s * 1.1f,
+            x + s * 0.5f, fill, rim);
     case EffectType::Circle:
-        return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" fill-opacity="0.55" stroke="{}" stroke-width="2.5"/>)",
-                           x, y, s * 0.7f, fill, rim);
+        return fmt::format(
+            R"(<circle cx="{}" cy="{}" r="{}" fill="{}" fill-opacity="0.55" stroke="{}" stroke-width="2.5"/>)",
+            x, y, s * 0.7f, fill, rim);
     case EffectType::Star:
-        return fmt::format(R"(<path d="M{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} Z" fill="{}" stroke="{}" stroke-width="2.5" stroke-linejoin="round"/>)",
-                           x, y - s, x + s * 0.28f, y - s * 0.35f, x + s, y - s * 0.3f, x + s * 0.45f, y + s * 0.15f,
-                           x + s * 0.62f, y + s * 0.85f, x, y + s * 0.48f, x - s * 0.62f, y + s * 0.85f,
-                           x - s * 0.45f, y + s * 0.15f, x - s, y - s * 0.3f, x - s * 0.28f, y - s * 0.35f, fill, rim);
+        return fmt::format(
+            R"(<path d="M{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} L{} {} Z" fill="{}" stroke="{}" stroke-width="2.5" stroke-linejoin="round"/>)",
+            x, y - s, x + s * 0.28f, y - s * 0.35f, x + s, y - s * 0.3f, x + s * 0.45f, y + s * 0.15f,
+            x + s * 0.62f, y + s * 0.85f, x, y + s * 0.48f, x - s * 0.62f, y + s * 0.85f, x - s * 0.45f,
+            y + s * 0.15f, x - s, y - s * 0.3f, x - s * 0.28f, y - s * 0.35f, fill, rim);
     case EffectType::Diamond:
-        return fmt::format(R"(<path d="M{} {} L{} {} L{} {} L{} {} Z" fill="{}" stroke="{}" stroke-width="2.5" stroke-linejoin="round"/>)",
-                           x, y - s, x + s * 0.7f, y, x, y + s, x - s * 0.7f, y, fill, rim);
+        return fmt::format(
+            R"(<path d="M{} {} L{} {} L{} {} L{} {} Z" fill="{}" stroke="{}" stroke-width="2.5" stroke-linejoin="round"/>)",
+            x, y - s, x + s * 0.7f, y, x, y + s, x - s * 0.7f, y, fill, rim);
     }
     return {};
 }
@@ -111,8 +117,9 @@ public:
 
 private:
     void Open() {
-        out_ += fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)",
-                            kSize);
+        out_ += fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)",
+            kSize);
         out_ += fmt::format("\n<!-- {}: {} -->\n", level_.name, level_.cake);
     }
 
@@ -124,7 +131,8 @@ private:
             ground = glm::vec3(master_.BackgroundColors[index].groundColor);
         }
         out_ += fmt::format(R"(<circle cx="{0}" cy="{0}" r="120" fill="{1}"/>)", kCentre, Hex(wall)) + "\n";
-        out_ += fmt::format(R"(<path d="M14 168 Q128 146 242 168 A120 120 0 0 1 14 168 Z" fill="{}"/>)", Hex(ground)) +
+        out_ += fmt::format(R"(<path d="M14 168 Q128 146 242 168 A120 120 0 0 1 14 168 Z" fill="{}"/>)",
+                            Hex(ground)) +
                 "\n";
     }
 
@@ -140,17 +148,20 @@ private:
     }
 
     void Plate() {
-        out_ += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="12" fill="#E9D8F2"/>)", kCentre, kBase + 6,
-                            kHalfWidth + 22) +
+        out_ += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="12" fill="#E9D8F2"/>)", kCentre,
+                            kBase + 6, kHalfWidth + 22) +
                 "\n";
-        out_ += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="10" fill="#FFFDF8" stroke="#F2C9DA" stroke-width="3"/>)",
-                            kCentre, kBase + 2, kHalfWidth + 20) +
-                "\n";
+        out_ +=
+            fmt::format(
+                R"(<ellipse cx="{}" cy="{}" rx="{}" ry="10" fill="#FFFDF8" stroke="#F2C9DA" stroke-width="3"/>)",
+                kCentre, kBase + 2, kHalfWidth + 20) +
+            "\n";
     }
 
     void Cake() {
         std::string outline = Silhouette(shape_, height_);
-        out_ += fmt::format(R"(<clipPath id="body"><path d="{}"/></clipPath>)", outline) + "\n<g clip-path=\"url(#body)\">\n";
+        out_ += fmt::format(R"(<clipPath id="body"><path d="{}"/></clipPath>)", outline) +
+                "\n<g clip-path=\"url(#body)\">\n";
         // One band per layer from the bottom up, the first pour lowest.
         float band = height_ / static_cast<float>(std::max(layers_, 1));
         for (int i = 0; i < std::max(layers_, 1); ++i) {
@@ -159,27 +170,32 @@ private:
                                    : glm::vec3(1.0f, 0.95f, 0.9f);
             float bottom = kBase - band * static_cast<float>(i);
             float top = i == layers_ - 1 ? kBase - height_ - 20.0f : bottom - band;
-            out_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", kCentre - kHalfWidth - 4, top,
-                                2 * kHalfWidth + 8, bottom - top + 0.5f, Hex(colour)) +
+            out_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)",
+                                kCentre - kHalfWidth - 4, top, 2 * kHalfWidth + 8, bottom - top + 0.5f,
+                                Hex(colour)) +
                     "\n";
             // A drip edge of the layer above over this one, and a gloss stripe.
-            if (i > 0)
-                out_ += fmt::format(R"(<path d="{}" fill="{}"/>)", Drips(bottom), Hex(colour)) + "\n";
-            out_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="7" rx="3.5" fill="{}" fill-opacity="0.55"/>)",
-                                kCentre - kHalfWidth + 18, bottom - band * 0.55f, 26, Hex(Lighten(colour, 0.6f))) +
-                    "\n";
+            if (i > 0) out_ += fmt::format(R"(<path d="{}" fill="{}"/>)", Drips(bottom), Hex(colour)) + "\n";
+            out_ +=
+                fmt::format(
+                    R"(<rect x="{}" y="{}" width="{}" height="7" rx="3.5" fill="{}" fill-opacity="0.55"/>)",
+                    kCentre - kHalfWidth + 18, bottom - band * 0.55f, 26, Hex(Lighten(colour, 0.6f))) +
+                "\n";
         }
         if (shape_ == CakeType::Cone)
             for (int f = -2; f <= 2; ++f)
-                out_ += fmt::format(R"(<path d="M{} {} L{} {}" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="5" stroke-linecap="round"/>)",
-                                    kCentre + f * 24.0f, kBase, kCentre + f * 6.0f, kBase - height_ + 14) +
-                        "\n";
+                out_ +=
+                    fmt::format(
+                        R"(<path d="M{} {} L{} {}" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="5" stroke-linecap="round"/>)",
+                        kCentre + f * 24.0f, kBase, kCentre + f * 6.0f, kBase - height_ + 14) +
+                    "\n";
         out_ += "</g>\n";
-        glm::vec3 rim = Shade(CreamColour(master_, level_.correctCreams.empty() ? IngredientType::Pink
-                                                                                : level_.correctCreams.front()));
-        out_ += fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="5" stroke-linejoin="round"/>)", outline,
-                            Hex(rim)) +
-                "\n";
+        glm::vec3 rim = Shade(CreamColour(
+            master_, level_.correctCreams.empty() ? IngredientType::Pink : level_.correctCreams.front()));
+        out_ +=
+            fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="5" stroke-linejoin="round"/>)",
+                        outline, Hex(rim)) +
+            "\n";
     }
 
     // Scallops hanging below a line: cream from above running over the layer below.
@@ -198,12 +214,15 @@ private:
     void Glitter() {
         auto index = static_cast<std::size_t>(level_.correctGlitter);
         glm::vec3 colour{1.0f, 0.9f, 0.5f};
-        if (index < master_.GlitterOptions.size()) colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
-        const glm::vec2 spots[] = {{-40, 0.35f}, {-12, 0.62f}, {22, 0.3f}, {44, 0.55f}, {4, 0.82f}, {-30, 0.7f}, {30, 0.78f}};
+        if (index < master_.GlitterOptions.size())
+            colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
+        const glm::vec2 spots[] = {{-40, 0.35f}, {-12, 0.62f}, {22, 0.3f}, {44, 0.55f},
+                                   {4, 0.82f},   {-30, 0.7f},  {30, 0.78f}};
         for (glm::vec2 s : spots) {
             float y = kBase - height_ * s.y;
             out_ += Star(kCentre + s.x, y, 7.0f, Hex(Lighten(colour, 0.25f))) + "\n";
-            out_ += fmt::format(R"(<circle cx="{}" cy="{}" r="2.2" fill="#FFFFFF"/>)", kCentre + s.x, y) + "\n";
+            out_ +=
+                fmt::format(R"(<circle cx="{}" cy="{}" r="2.2" fill="#FFFFFF"/>)", kCentre + s.x, y) + "\n";
         }
     }
 
@@ -215,23 +234,32 @@ private:
             float x0 = kCentre - kHalfWidth - 8 + w * static_cast<float>(k);
             d += fmt::format(" Q{} {} {} {}", x0 + w * 0.5f, kBase + 12, x0 + w, kBase - 6);
         }
-        out_ += fmt::format(R"(<path d="{}" fill="#FFFDF8" stroke="#F2C9DA" stroke-width="3" stroke-linejoin="round"/>)", d) +
-                "\n";
+        out_ +=
+            fmt::format(
+                R"(<path d="{}" fill="#FFFDF8" stroke="#F2C9DA" stroke-width="3" stroke-linejoin="round"/>)",
+                d) +
+            "\n";
     }
 
     void Topping() {
         float top = kBase - height_ - (shape_ == CakeType::Cone ? 6.0f : 0.0f);
-        out_ += fmt::format(R"(<path d="M{} {} Q{} {} {} {}" fill="none" stroke="#5FBF8F" stroke-width="4" stroke-linecap="round"/>)",
-                            kCentre, top - 16, kCentre + 4, top - 30, kCentre + 14, top - 32) +
+        out_ +=
+            fmt::format(
+                R"(<path d="M{} {} Q{} {} {} {}" fill="none" stroke="#5FBF8F" stroke-width="4" stroke-linecap="round"/>)",
+                kCentre, top - 16, kCentre + 4, top - 30, kCentre + 14, top - 32) +
+            "\n";
+        out_ += fmt::format(
+                    R"(<circle cx="{}" cy="{}" r="14" fill="#EE4466" stroke="#B8325A" stroke-width="3"/>)",
+                    kCentre, top - 8) +
                 "\n";
-        out_ += fmt::format(R"(<circle cx="{}" cy="{}" r="14" fill="#EE4466" stroke="#B8325A" stroke-width="3"/>)", kCentre,
-                            top - 8) +
-                "\n";
-        out_ += fmt::format(R"(<circle cx="{}" cy="{}" r="4" fill="#FFC2D6"/>)", kCentre - 5, top - 13) + "\n";
+        out_ +=
+            fmt::format(R"(<circle cx="{}" cy="{}" r="4" fill="#FFC2D6"/>)", kCentre - 5, top - 13) + "\n";
     }
 
     void Effects() {
-        const struct { float x, y, s; } spots[] = {{40, 64, 15}, {214, 80, 13}, {206, 150, 10}, {52, 132, 10}};
+        const struct {
+            float x, y, s;
+        } spots[] = {{40, 64, 15}, {214, 80, 13}, {206, 150, 10}, {52, 132, 10}};
         for (auto s : spots)
             out_ += EffectShape(level_.correctEffect, s.x, s.y, s.s, "#FF8FB1", "#E0527F") + "\n";
     }

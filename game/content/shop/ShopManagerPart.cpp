@@ -25,7 +25,8 @@ void BuildCashChip(fe::World& world, fe::RectTransform& canvas, ShopManagerPart:
                                    .pivot = Anchor::TopRight,
                                    .position = {-40.0f, -240.0f},
                                    .size = kChipSize});
-    fe::ui::Image(built.cashChip, {.sprite = "cash_chip", .type = fe::Image::Type::Sliced, .raycastTarget = false});
+    fe::ui::Image(built.cashChip,
+                  {.sprite = "cash_chip", .type = fe::Image::Type::Sliced, .raycastTarget = false});
     fe::RectTransform* coin = fe::ui::Rect(world, "CashIcon", built.cashChip,
                                            {.anchor = Anchor::CentreLeft,
                                             .pivot = Anchor::CentreLeft,
@@ -48,8 +49,9 @@ void BuildOrderFrame(fe::World& world, ShopManagerPart::Built& built) {
                                          {.position = {290.0f, 250.0f}, .size = {260.0f, 260.0f}});
     fe::ui::Image(built.thumbnailHolder,
                   {.sprite = "order_frame", .type = fe::Image::Type::Sliced, .raycastTarget = false});
-    built.thumbnailImg = fe::ui::Image(fe::ui::Fill(world, "OrderPicture", built.thumbnailHolder, glm::vec4(26.0f)),
-                                       {.raycastTarget = false, .preserveAspect = true});
+    built.thumbnailImg =
+        fe::ui::Image(fe::ui::Fill(world, "OrderPicture", built.thumbnailHolder, glm::vec4(26.0f)),
+                      {.raycastTarget = false, .preserveAspect = true});
     built.thumbnailArrow = fe::ui::Rect(world, "OrderArrow", built.thumbnailHolder,
                                         {.anchor = Anchor::TopCentre,
                                          .pivot = Anchor::BottomCentre,

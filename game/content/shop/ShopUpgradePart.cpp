@@ -35,7 +35,8 @@ fe::Button* RoundButton(fe::World& world, const char* name, fe::Transform* paren
     return button;
 }
 
-std::vector<UpgradableItem*> BuildItems(fe::World& world, fe::Transform* setRoot, ShopUpgradeManager& manager) {
+std::vector<UpgradableItem*> BuildItems(fe::World& world, fe::Transform* setRoot,
+                                        ShopUpgradeManager& manager) {
     auto real = ModelKit::Pastel(Palette::White, 0.35f);
     auto preview = fe::Material::Create("preview", "UpgradePreview");
     preview->SetColor(Palette::Preview);
@@ -47,7 +48,8 @@ std::vector<UpgradableItem*> BuildItems(fe::World& world, fe::Transform* setRoot
         auto* item = root->AddComponent<UpgradableItem>();
         item->originalMaterial = real;
         item->dummyMaterial = preview;
-        item->meshRenderer = ModelKit::Part(world, "Model", model.mesh, real, root->transform(), {.scale = model.pose.scale});
+        item->meshRenderer =
+            ModelKit::Part(world, "Model", model.mesh, real, root->transform(), {.scale = model.pose.scale});
         item->uiOffsetX = model.tagOffset.x;
         item->uiOffsetY = model.tagOffset.y;
         item->unlockParticle = BurstEffects::Sparkle(world, root->transform(), {model.sparkleAt});
@@ -90,15 +92,18 @@ fe::Prefab TagPrefab(fe::World& world) {
 
 } // namespace
 
-ShopUpgradePart::Built ShopUpgradePart::Build(fe::World& world, fe::RectTransform& canvas, fe::Transform* setRoot) {
+ShopUpgradePart::Built ShopUpgradePart::Build(fe::World& world, fe::RectTransform& canvas,
+                                              fe::Transform* setRoot) {
     Built built;
     built.manager = world.CreateObject("ShopUpgradeManager")->AddComponent<ShopUpgradeManager>();
     built.items = BuildItems(world, setRoot, *built.manager);
 
-    built.openButton = RoundButton(world, "UpgradeButton", &canvas, "upgrade_button",
-                                   {.anchor = Anchor::BottomRight, .position = {-130.0f, 390.0f}, .size = {190.0f, 190.0f}});
-    built.redDot = fe::ui::Rect(world, "RedDot", built.openButton->transform(),
-                                {.anchor = Anchor::TopRight, .position = {-22.0f, -22.0f}, .size = {64.0f, 64.0f}});
+    built.openButton =
+        RoundButton(world, "UpgradeButton", &canvas, "upgrade_button",
+                    {.anchor = Anchor::BottomRight, .position = {-130.0f, 390.0f}, .size = {190.0f, 190.0f}});
+    built.redDot =
+        fe::ui::Rect(world, "RedDot", built.openButton->transform(),
+                     {.anchor = Anchor::TopRight, .position = {-22.0f, -22.0f}, .size = {64.0f, 64.0f}});
     fe::ui::Image(built.redDot, {.sprite = "red_dot", .raycastTarget = false});
 
     // Clear, but it takes the finger: dragging anywhere turns the view.
@@ -107,21 +112,24 @@ ShopUpgradePart::Built ShopUpgradePart::Build(fe::World& world, fe::RectTransfor
     auto* drag = built.dragArea->gameObject()->AddComponent<fe::EventTrigger>();
     drag->onPointerDown.Subscribe(built.manager, &ShopUpgradeManager::OnPointerDown);
     drag->onDrag.Subscribe(built.manager, &ShopUpgradeManager::OnDrag);
-    fe::RectTransform* title = fe::ui::Rect(world, "UpgradeTitle", built.dragArea,
-                                            {.anchor = Anchor::BottomCentre, .position = {0.0f, 230.0f}, .size = {760.0f, 120.0f}});
+    fe::RectTransform* title =
+        fe::ui::Rect(world, "UpgradeTitle", built.dragArea,
+                     {.anchor = Anchor::BottomCentre, .position = {0.0f, 230.0f}, .size = {760.0f, 120.0f}});
     fe::ui::Image(title, {.sprite = "pill", .type = fe::Image::Type::Sliced, .raycastTarget = false});
     fe::ui::Label(fe::ui::Fill(world, "Label", title, {20.0f, 10.0f, 20.0f, 0.0f}), "Decorate your shop!",
                   {.fontSize = 56.0f, .color = Palette::Ink});
 
     built.tagHolder = fe::ui::Fill(world, "PriceTags", &canvas);
 
-    built.hand = fe::ui::Rect(world, "DragHand", &canvas,
-                              {.anchor = Anchor::BottomCentre, .position = {0.0f, 470.0f}, .size = {300.0f, 240.0f}});
+    built.hand =
+        fe::ui::Rect(world, "DragHand", &canvas,
+                     {.anchor = Anchor::BottomCentre, .position = {0.0f, 470.0f}, .size = {300.0f, 240.0f}});
     fe::ui::Image(built.hand, {.sprite = "drag_hint", .raycastTarget = false});
     built.hand->gameObject()->AddComponent<HintMotion>()->offset = {-120.0f, 0.0f};
 
-    built.closeButton = RoundButton(world, "UpgradeCloseButton", &canvas, "close_button",
-                                    {.anchor = Anchor::TopRight, .position = {-120.0f, -150.0f}, .size = {170.0f, 170.0f}});
+    built.closeButton =
+        RoundButton(world, "UpgradeCloseButton", &canvas, "close_button",
+                    {.anchor = Anchor::TopRight, .position = {-120.0f, -150.0f}, .size = {170.0f, 170.0f}});
     built.closeButton->gameObject()->SetActive(false);
 
     ShopUpgradeManager* m = built.manager;

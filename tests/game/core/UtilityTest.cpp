@@ -116,8 +116,10 @@ TEST_F(CountFixture, LabelDestroyedMidCountIsLeftAloneAndTheCountCompletes) {
 // Counting down from b to a shows, frame for frame, the mirror (a + b - n) of counting up from a to b:
 // the same step, the same overshoot, the same jump to the end when time runs out.
 TEST_F(CountFixture, CountingDownMirrorsCountingUp) {
-    const struct { int low, high; float duration; } cases[] = {{250, 400, 2.0f}, {0, 5, 2.0f}, {0, 125, 1.0f},
-                                                                {0, 5000, 2.0f}, {7, 90, 0.5f}};
+    const struct {
+        int low, high;
+        float duration;
+    } cases[] = {{250, 400, 2.0f}, {0, 5, 2.0f}, {0, 125, 1.0f}, {0, 5000, 2.0f}, {7, 90, 0.5f}};
     for (auto c : cases) {
         SCOPED_TRACE(std::to_string(c.high) + " down to " + std::to_string(c.low));
         Label* up = world.CreateObject("Up")->AddComponent<Label>();

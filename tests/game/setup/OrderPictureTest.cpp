@@ -1,5 +1,5 @@
-#include "engine/platform/PlatformTestSupport.h"
 #include "game/content/orders/OrderPicture.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/setup/GameSetup.h"
@@ -38,7 +38,8 @@ TEST(OrderPicture, TheShippedPicturesAreBakedFromTheLevelsAnswers) {
         EXPECT_EQ(document->IntrinsicSize(), glm::vec2(256.0f));
         // Every right cream is drawn in the catalogue's own colour.
         for (IngredientType cream : level.correctCreams)
-            EXPECT_NE(svg.find(Hex(master->CreamOptions[static_cast<std::size_t>(cream)].color)), std::string::npos)
+            EXPECT_NE(svg.find(Hex(master->CreamOptions[static_cast<std::size_t>(cream)].color)),
+                      std::string::npos)
                 << EnumName(cream);
     }
 }
@@ -47,7 +48,10 @@ TEST(OrderPicture, LevelsDifferingInAnAnswerGetDifferentPictures) {
     auto master = LevelDataFile::Load(LevelDataFile::PathIn(kAssets));
     const LevelData& base = master->LevelData[0];
     std::string plain = OrderPicture::Svg(base, *master);
-    const struct { const char* what; void (*change)(LevelData&); } cases[] = {
+    const struct {
+        const char* what;
+        void (*change)(LevelData&);
+    } cases[] = {
         {"cream", [](LevelData& l) { l.correctCreams[0] = IngredientType::LightGreen; }},
         {"background", [](LevelData& l) { l.correctBgColor = BackgroundColorType::Yellow; }},
         {"effect", [](LevelData& l) { l.correctEffect = EffectType::Diamond; }},

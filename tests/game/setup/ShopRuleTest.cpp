@@ -35,7 +35,8 @@ TEST(ShopRule, WaitsForTheOrderAndBuysOneAffordableUpgradeAVisitBeforeStart) {
     for (const fe::LogLine& line : log.Lines())
         if (line.text.rfind("autoplay: tap", 0) == 0 || line.text.rfind("autoplay: drag", 0) == 0 ||
             line.text.rfind("autoplay: order", 0) == 0 || line.text.rfind("autoplay: queue", 0) == 0)
-            moves.push_back(line.text.substr(0, line.text.find(" at (")).substr(0, line.text.find(" from (")));
+            moves.push_back(
+                line.text.substr(0, line.text.find(" at (")).substr(0, line.text.find(" from (")));
     auto at = [&](const std::string& prefix) {
         return std::find_if(moves.begin(), moves.end(), [&](auto& m) { return m.rfind(prefix, 0) == 0; }) -
                moves.begin();
@@ -50,7 +51,8 @@ TEST(ShopRule, WaitsForTheOrderAndBuysOneAffordableUpgradeAVisitBeforeStart) {
     EXPECT_EQ(moves[static_cast<std::size_t>(open + 2)], "autoplay: tap PriceTag");
     EXPECT_EQ(moves[static_cast<std::size_t>(open + 3)], "autoplay: tap UpgradeCloseButton");
     EXPECT_EQ(open + 4, start) << "then start";
-    EXPECT_EQ(std::count(moves.begin(), moves.end(), "autoplay: tap UpgradeButton"), 1) << "80 left buys nothing";
+    EXPECT_EQ(std::count(moves.begin(), moves.end(), "autoplay: tap UpgradeButton"), 1)
+        << "80 left buys nothing";
     EXPECT_EQ(log.Count("Cash reduced: 220: Current amount: 80"), 1);
     EXPECT_EQ(log.Count("autoplay: order placed by"), 2) << "one a visit";
     EXPECT_TRUE(std::filesystem::exists(folder.path / "shopPurchase.txt"));

@@ -35,8 +35,10 @@ TEST(ClientQueue, DrawsDistinctClientsAndMovesTheQueueOnByOneAfterEachLevel) {
             std::vector<ClientEntity*> clients = Clients(shop);
             ASSERT_EQ(clients.size(), 2u);
             for (std::size_t i = 0; i < 2; ++i) {
-                EXPECT_EQ(clients[i]->gameObject()->Name(), shoptest::kClients[static_cast<std::size_t>(list[i])]);
-                EXPECT_EQ(clients[i]->transform()->Parent(), shop.set.points[i + 1]) << "one point behind its goal";
+                EXPECT_EQ(clients[i]->gameObject()->Name(),
+                          shoptest::kClients[static_cast<std::size_t>(list[i])]);
+                EXPECT_EQ(clients[i]->transform()->Parent(), shop.set.points[i + 1])
+                    << "one point behind its goal";
                 EXPECT_EQ(clients[i]->queuePointIndex, static_cast<int>(i) + 1);
                 EXPECT_EQ(clients[i]->transform()->LocalPosition(), glm::vec3(0.0f));
             }
@@ -116,7 +118,8 @@ TEST(ClientQueue, FirstVisitTimeline) {
     steps(3.3f - now + 0.04f);
     EXPECT_EQ(second->queuePointIndex, 1);
     EXPECT_EQ(second->anim->CurrentState(), "Walk");
-    steps(glm::length(shop.set.points[1]->Position() - shop.set.points[2]->Position()) / second->moveSpeed + 0.1f);
+    steps(glm::length(shop.set.points[1]->Position() - shop.set.points[2]->Position()) / second->moveSpeed +
+          0.1f);
     EXPECT_EQ(second->anim->CurrentState(), "Idle");
     EXPECT_NEAR(glm::length(second->transform()->Position() - shop.set.points[1]->Position()), 0.0f, 1e-3f);
     steps(3.0f);

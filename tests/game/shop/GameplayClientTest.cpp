@@ -8,9 +8,9 @@
 #include "game/decorating/BackgroundColorManager.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/scoring/AccuracyManager.h"
+#include "game/setup/GameSetup.h"
 #include "game/shop/ClientEntity.h"
 #include "game/shop/GameplayClientManager.h"
-#include "game/setup/GameSetup.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -42,8 +42,10 @@ struct GameplayRig {
 
     explicit GameplayRig(std::vector<int> queue) {
         master->ClientPrefabs = {"ClientMia", "ClientTheo", "ClientNora"};
-        ClientPrefabs::Register(world, master->ClientPrefabs, std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "audio");
-        world.Prefabs().Register("CakeOne", [this](fe::Transform* p) { return world.CreateObject("CakeOne", p); });
+        ClientPrefabs::Register(world, master->ClientPrefabs,
+                                std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "audio");
+        world.Prefabs().Register("CakeOne",
+                                 [this](fe::Transform* p) { return world.CreateObject("CakeOne", p); });
         fe::World::BuildBatch batch(world);
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
         game->MasterData = master;
@@ -91,10 +93,12 @@ TEST(GameplayClient, ReactsToTheStarsJustScoredWithConfettiOnlyForAGoodResult) {
         EXPECT_EQ(client->transform()->Parent(), rig.spot.manager->transform());
         bool happy = stars > 1;
         EXPECT_TRUE(client->dialogHolder->gameObject()->ActiveSelf());
-        EXPECT_TRUE(Contains(happy ? client->happyReactions : client->sadReactions, client->reactionText->Content()))
+        EXPECT_TRUE(
+            Contains(happy ? client->happyReactions : client->sadReactions, client->reactionText->Content()))
             << client->reactionText->Content();
         rig.world.Step(0.02f);
-        EXPECT_TRUE(Contains(happy ? client->happyReactionClips : client->sadReactionClips, client->anim->CurrentState()));
+        EXPECT_TRUE(Contains(happy ? client->happyReactionClips : client->sadReactionClips,
+                             client->anim->CurrentState()));
         EXPECT_EQ(client->transform()->LocalScale(), glm::vec3(0.0f)) << "pops in after a 0.2 s pause";
         rig.StepFor(0.4f);
         EXPECT_FALSE(rig.spot.confetti->IsPlaying()) << "not before the pop-in has ended";

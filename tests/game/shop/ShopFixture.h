@@ -77,7 +77,8 @@ struct ShopWorld {
         game->MasterData = master;
         world.CreateObject("Utility")->AddComponent<frostova::Utility>();
         cash = frostova::CurrencyManagerPart::Build(world).manager;
-        audio = frostova::AudioManagerPart::Build(world, std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "audio")
+        audio = frostova::AudioManagerPart::Build(world,
+                                                  std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "audio")
                     .manager;
     }
 
@@ -103,7 +104,7 @@ struct ShopWorld {
     // The visit's objects go, as the shop scene's do when it is unloaded.
     void Leave() {
         std::vector<fe::GameObject*> roots{set.camHolder->gameObject(), set.root->gameObject(),
-                                           canvas->gameObject(), shop.manager->gameObject(),
+                                           canvas->gameObject(),        shop.manager->gameObject(),
                                            queue.manager->gameObject(), upgrades.manager->gameObject()};
         for (fe::GameObject* root : world.RootObjects(nullptr))
             if (root->Name() == "Sun") roots.push_back(root);

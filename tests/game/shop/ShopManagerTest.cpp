@@ -17,8 +17,9 @@ TEST(ShopManager, TheSkyTurnsOneAndAHalfDegreesASecondAndWrapsToZero) {
     shop.Visit();
     ShopManager& manager = *shop.shop.manager;
     // Fixed steps of 0.02 s turn the sky by 0.03.
-    const struct { float from, to; } cases[] = {{0.0f, 0.03f}, {100.0f, 100.03f}, {359.96f, 359.99f},
-                                                {359.97f, 0.0f}, {359.99f, 0.0f}};
+    const struct {
+        float from, to;
+    } cases[] = {{0.0f, 0.03f}, {100.0f, 100.03f}, {359.96f, 359.99f}, {359.97f, 0.0f}, {359.99f, 0.0f}};
     for (auto c : cases) {
         manager.skyRotAmount = c.from;
         shop.Frame();
@@ -45,7 +46,8 @@ TEST(ShopManager, TheOrderShowsTheCurrentLevelsPictureAndPopsInTheStartButton) {
             shop.Frame();
         ASSERT_TRUE(ordered);
         EXPECT_TRUE(shop.shop.thumbnailHolder->gameObject()->ActiveSelf());
-        auto picture = shop.world.Service<fe::SpriteLibrary>().Get(shop.master->LevelData[level].TargetThumbnail);
+        auto picture =
+            shop.world.Service<fe::SpriteLibrary>().Get(shop.master->LevelData[level].TargetThumbnail);
         EXPECT_EQ(shop.shop.thumbnailImg->SourceSprite(), picture) << "level " << level;
         EXPECT_TRUE(shop.shop.thumbnailArrow->gameObject()->ActiveInHierarchy());
         EXPECT_EQ(shop.shop.thumbnailArrow->Parent(), shop.shop.thumbnailHolder) << "it flies with the frame";

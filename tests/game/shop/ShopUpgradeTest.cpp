@@ -96,7 +96,8 @@ TEST(ShopUpgrades, StartFromTheSaveFile) {
         EXPECT_EQ(shop.M().isItemUIInitialized, !tags.empty());
         shop.Tap(shop.upgrades.closeButton->transform());
         for (int i = 0; i < kUpgrades; ++i)
-            EXPECT_EQ(Shown(shop.upgrades.items[static_cast<std::size_t>(i)]), bought(i)) << "closed again: " << i;
+            EXPECT_EQ(Shown(shop.upgrades.items[static_cast<std::size_t>(i)]), bought(i))
+                << "closed again: " << i;
         EXPECT_EQ(shop.RedDot(), c.redDot);
     }
 }
@@ -119,12 +120,14 @@ TEST(ShopUpgrades, APurchaseSavesTheListPaysAndSwitchesTheTags) {
     // One frame into a 0.3 s out-back pop from half size: 0.5 + 0.5 x OutBack(1 / 15).
     float t = 0.02f / 0.3f - 1.0f;
     float outBack = 1.0f + 2.70158f * t * t * t + 1.70158f * t * t;
-    EXPECT_NEAR(item->meshRenderer->transform()->LocalScale().x, 0.5f + 0.5f * outBack, 1e-4f) << "pops from half size";
+    EXPECT_NEAR(item->meshRenderer->transform()->LocalScale().x, 0.5f + 0.5f * outBack, 1e-4f)
+        << "pops from half size";
     EXPECT_TRUE(item->unlockParticle->IsPlaying());
     EXPECT_EQ(shop.audio->uiSource->Clip(), shop.audio->upgradeClip);
     // 380 was affordable and is not any more; the red dot waits for the menu to close.
     EXPECT_EQ(TagFor(shop.M(), 2)->bgImg->SourceSprite(), TagFor(shop.M(), 2)->defaultSprite);
-    EXPECT_EQ(TagFor(shop.M(), 0)->bgImg->SourceSprite(), TagFor(shop.M(), 0)->availableSprite) << "220 <= 350";
+    EXPECT_EQ(TagFor(shop.M(), 0)->bgImg->SourceSprite(), TagFor(shop.M(), 0)->availableSprite)
+        << "220 <= 350";
     shop.StepFor(0.4f);
     EXPECT_NEAR(item->meshRenderer->transform()->LocalScale().x, 1.0f, 1e-4f);
 
@@ -204,7 +207,8 @@ TEST(ShopUpgrades, ASecondVisitHearsOnlyItsOwnItemsAndKeepsThePurchases) {
     shop.Leave();
     EXPECT_EQ(ShopUpgradeManager::OnUpgradeMenuVisible.SubscriberCount(), 0u);
     shop.Visit();
-    EXPECT_EQ(ShopUpgradeManager::OnUpgradeMenuVisible.SubscriberCount(), static_cast<std::size_t>(kUpgrades));
+    EXPECT_EQ(ShopUpgradeManager::OnUpgradeMenuVisible.SubscriberCount(),
+              static_cast<std::size_t>(kUpgrades));
     EXPECT_EQ(shop.upgrades.manager->purchasedIndices, std::vector<int>{0});
     EXPECT_TRUE(Shown(shop.upgrades.items[0]) && Real(shop.upgrades.items[0]));
     EXPECT_FALSE(Shown(shop.upgrades.items[1]));
@@ -227,7 +231,8 @@ TEST(ShopUpgrades, TagsFollowTheirObjectsOnScreen) {
         glm::vec2 expected = glm::vec2(camera.WorldToScreenPoint(above));
         glm::vec2 at = glm::vec2(tag->transform()->Position());
         EXPECT_NEAR(glm::distance(at, expected), 0.0f, 0.5f) << item->gameObject()->Name();
-        EXPECT_TRUE(at.x > 0 && at.x < 540 && at.y > 0 && at.y < 960) << "on screen: " << item->gameObject()->Name();
+        EXPECT_TRUE(at.x > 0 && at.x < 540 && at.y > 0 && at.y < 960)
+            << "on screen: " << item->gameObject()->Name();
     }
 }
 

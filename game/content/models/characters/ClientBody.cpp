@@ -15,9 +15,9 @@ namespace {
 
 using fe::MeshFactory;
 
-constexpr float kHip = 0.44f;       // legs and body hang from here
-constexpr float kNeck = 0.50f;      // head pivot, above the hip
-constexpr float kShoulder = 0.40f;  // arm pivots, above the hip
+constexpr float kHip = 0.44f;      // legs and body hang from here
+constexpr float kNeck = 0.50f;     // head pivot, above the hip
+constexpr float kShoulder = 0.40f; // arm pivots, above the hip
 constexpr float kShoulderX = 0.215f;
 constexpr float kLegX = 0.1f;
 constexpr float kHeadRadius = 0.3f;
@@ -53,7 +53,8 @@ fe::CharacterRig ClientBody::Rig() {
 }
 
 void ClientBody::Attach(fe::World& world, fe::Transform* root) const {
-    fe::Transform* body = ModelKit::Part(world, "Body", torso_, material_, root, {{0.0f, kHip, 0.0f}})->transform();
+    fe::Transform* body =
+        ModelKit::Part(world, "Body", torso_, material_, root, {{0.0f, kHip, 0.0f}})->transform();
     ModelKit::Part(world, "Head", head_, material_, body, {{0.0f, kNeck, 0.0f}});
     ModelKit::Part(world, "ArmL", armLeft_, material_, body, {{-kShoulderX, kShoulder, 0.0f}});
     ModelKit::Part(world, "ArmR", armRight_, material_, body, {{kShoulderX, kShoulder, 0.0f}});
@@ -68,7 +69,7 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildTorso(const ClientLook& look) const {
     std::vector<glm::vec2> profile;
     if (look.dress)
         profile = {{0.0f, -0.06f}, {0.27f, -0.06f}, {0.29f, -0.03f}, {0.26f, 0.12f},
-                   {0.21f, 0.28f}, {0.19f, 0.42f}, {0.14f, 0.5f},   {0.0f, 0.51f}};
+                   {0.21f, 0.28f}, {0.19f, 0.42f},  {0.14f, 0.5f},   {0.0f, 0.51f}};
     else
         profile = {{0.0f, -0.02f}, {0.2f, -0.02f}, {0.215f, 0.02f}, {0.215f, 0.3f},
                    {0.2f, 0.43f},  {0.14f, 0.5f},  {0.0f, 0.51f}};
@@ -119,7 +120,8 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildHead(const ClientLook& look) const {
     case HairStyle::Curly:
         for (int i = 0; i < 9; ++i) {
             float a = 6.2831853f * static_cast<float>(i) / 9.0f;
-            glm::vec3 p{std::sin(a) * 0.27f, c + 0.16f + 0.05f * std::cos(a * 2.0f), std::cos(a) * 0.2f + 0.04f};
+            glm::vec3 p{std::sin(a) * 0.27f, c + 0.16f + 0.05f * std::cos(a * 2.0f),
+                        std::cos(a) * 0.2f + 0.04f};
             h.Add(Ball(), look.hair, At(p, 0.11f));
         }
         h.Add(Ball(), look.hair, At({0.0f, c + 0.3f, 0.03f}, 0.14f));
@@ -160,13 +162,15 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildHead(const ClientLook& look) const {
         glm::vec3 centre{0.2f, c + 0.2f, -0.16f};
         for (int i = 0; i < 5; ++i) {
             float a = 6.2831853f * static_cast<float>(i) / 5.0f;
-            h.Add(Ball(), look.accessoryColor, At(centre + glm::vec3(std::cos(a), std::sin(a), 0.0f) * 0.05f, 0.04f));
+            h.Add(Ball(), look.accessoryColor,
+                  At(centre + glm::vec3(std::cos(a), std::sin(a), 0.0f) * 0.05f, 0.04f));
         }
         h.Add(Ball(), Palette::Butter, At(centre + glm::vec3(0.0f, 0.0f, -0.02f), 0.035f));
         break;
     }
     case Accessory::Cap:
-        h.Add(Dome(), look.accessoryColor, At({0.0f, c + 0.05f, 0.01f}, 0.335f, {1.0f, 0.78f, 1.0f}, {-6.0f, 0.0f, 0.0f}));
+        h.Add(Dome(), look.accessoryColor,
+              At({0.0f, c + 0.05f, 0.01f}, 0.335f, {1.0f, 0.78f, 1.0f}, {-6.0f, 0.0f, 0.0f}));
         h.Add(MeshFactory::Cylinder(0.2f, 0.025f, 32), look.accessoryColor,
               {{0.0f, c + 0.08f, -0.3f}, {-8.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.9f}});
         h.Add(Ball(), Palette::White, At({0.0f, c + 0.31f, 0.0f}, 0.035f));
@@ -180,7 +184,8 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildHead(const ClientLook& look) const {
                   {{side * 0.32f, c - 0.03f, 0.0f}, {0.0f, 0.0f, 90.0f}, glm::vec3(1.0f)});
         break;
     case Accessory::Beanie:
-        h.Add(Dome(), look.accessoryColor, At({0.0f, c + 0.06f, 0.02f}, 0.335f, {1.0f, 1.12f, 1.0f}, {12.0f, 0.0f, 0.0f}));
+        h.Add(Dome(), look.accessoryColor,
+              At({0.0f, c + 0.06f, 0.02f}, 0.335f, {1.0f, 1.12f, 1.0f}, {12.0f, 0.0f, 0.0f}));
         h.Add(MeshFactory::Torus(0.315f, 0.045f, 40, 10), look.accessoryColor,
               {{0.0f, c + 0.09f, 0.0f}, {12.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
         h.Add(Ball(), Palette::White, At({0.0f, c + 0.45f, 0.1f}, 0.075f));

@@ -20,9 +20,9 @@ namespace frostova {
 namespace {
 
 constexpr int kVoiceClips = 4;
-constexpr float kBubbleHeight = 2.05f;    // above the feet
-constexpr float kCanvasScale = 0.0034f;   // world units per canvas unit
-constexpr int kBubbleOrder = -10;         // under the scene's own interface
+constexpr float kBubbleHeight = 2.05f;  // above the feet
+constexpr float kCanvasScale = 0.0034f; // world units per canvas unit
+constexpr int kBubbleOrder = -10;       // under the scene's own interface
 
 struct Shared {
     ClientLook look;
@@ -65,7 +65,8 @@ fe::Transform* Holder(fe::World& world, const char* name, fe::Transform* root, g
     return holder;
 }
 
-fe::GameObject* Build(fe::World& world, const std::string& name, const Shared& shared, fe::Transform* parent) {
+fe::GameObject* Build(fe::World& world, const std::string& name, const Shared& shared,
+                      fe::Transform* parent) {
     fe::GameObject* root = world.CreateObject(name, parent);
     shared.body->Attach(world, root->transform());
     AddAnimator(root);
@@ -76,16 +77,18 @@ fe::GameObject* Build(fe::World& world, const std::string& name, const Shared& s
     fe::RectTransform* bubbleCanvas = nullptr;
     fe::Transform* dialog = Holder(world, "DialogHolder", root->transform(), {480.0f, 230.0f}, bubbleCanvas);
     fe::RectTransform* bubble = fe::ui::Fill(world, "SpeechBubble", bubbleCanvas);
-    fe::ui::Image(bubble, {.sprite = "speech_bubble", .type = fe::Image::Type::Sliced, .raycastTarget = false});
+    fe::ui::Image(bubble,
+                  {.sprite = "speech_bubble", .type = fe::Image::Type::Sliced, .raycastTarget = false});
     fe::Text* line = fe::ui::Label(fe::ui::Fill(world, "ReactionText", bubble, {36.0f, 70.0f, 36.0f, 26.0f}),
                                    "", {.fontSize = 48.0f, .color = Palette::Ink});
 
     fe::RectTransform* pictureCanvas = nullptr;
-    fe::Transform* thumbnail = Holder(world, "ThumbnailHolder", root->transform(), {260.0f, 260.0f}, pictureCanvas);
+    fe::Transform* thumbnail =
+        Holder(world, "ThumbnailHolder", root->transform(), {260.0f, 260.0f}, pictureCanvas);
     fe::RectTransform* frame = fe::ui::Fill(world, "Frame", pictureCanvas);
     fe::ui::Image(frame, {.sprite = "order_frame", .type = fe::Image::Type::Sliced, .raycastTarget = false});
-    fe::Image* picture =
-        fe::ui::Image(fe::ui::Fill(world, "Picture", frame, glm::vec4(28.0f)), {.raycastTarget = false, .preserveAspect = true});
+    fe::Image* picture = fe::ui::Image(fe::ui::Fill(world, "Picture", frame, glm::vec4(28.0f)),
+                                       {.raycastTarget = false, .preserveAspect = true});
 
     auto* client = root->AddComponent<ClientEntity>();
     client->moveSpeed = shared.look.moveSpeed;

@@ -10,7 +10,8 @@ namespace frostova {
 
 namespace {
 
-fe::ParticleSystem* OneShot(fe::World& world, const char* name, fe::Transform* parent, const ScenePose& pose) {
+fe::ParticleSystem* OneShot(fe::World& world, const char* name, fe::Transform* parent,
+                            const ScenePose& pose) {
     fe::GameObject* object = world.CreateObject(name, parent);
     object->transform()->SetLocalPosition(pose.position);
     object->transform()->SetLocalEulerAngles(pose.euler);
@@ -60,8 +61,8 @@ fe::ParticleSystem* BurstEffects::Confetti(fe::World& world, fe::Transform* pare
     p->main.startSize = {0.08f, 0.14f};
     p->main.startRotation = {0.0f, 360.0f};
     p->main.gravityModifier = 0.35f;
-    p->main.startColor = fe::MinMaxGradient::RandomColor(
-        Colours({Palette::Pink, Palette::Mint, Palette::Butter, Palette::Sky, Palette::Lilac, Palette::Peach}));
+    p->main.startColor = fe::MinMaxGradient::RandomColor(Colours(
+        {Palette::Pink, Palette::Mint, Palette::Butter, Palette::Sky, Palette::Lilac, Palette::Peach}));
     p->emission.bursts = {{.time = 0.0f, .count = 70}};
     p->shape.type = fe::ParticleShapeType::Cone; // upwards, spreading
     p->shape.angle = 35.0f;
@@ -70,7 +71,8 @@ fe::ParticleSystem* BurstEffects::Confetti(fe::World& world, fe::Transform* pare
     p->rotationOverLifetime.enabled = true;
     p->rotationOverLifetime.angularVelocity = {-360.0f, 360.0f};
     p->colorOverLifetime.enabled = true;
-    p->colorOverLifetime.color = fe::Gradient({{Palette::White, 0.0f}}, {{1.0f, 0.0f}, {1.0f, 0.75f}, {0.0f, 1.0f}});
+    p->colorOverLifetime.color =
+        fe::Gradient({{Palette::White, 0.0f}}, {{1.0f, 0.0f}, {1.0f, 0.75f}, {0.0f, 1.0f}});
     p->rendering.mode = fe::ParticleRenderMode::Mesh;
     p->rendering.mesh = fe::MeshFactory::Box({1.0f, 0.12f, 0.6f});
     return p;

@@ -40,7 +40,8 @@ void BuildFloor(fe::World& world, fe::Transform* root) {
     for (int x = -6; x < 6; ++x)
         for (int z = -5; z < 9; ++z) {
             glm::vec3 colour = (x + z) % 2 == 0 ? Palette::ShopFloor : Palette::Cream;
-            tiles.Add(tile, colour, {{0.4f + 0.8f * static_cast<float>(x), -0.1f, 0.4f + 0.8f * static_cast<float>(z)}});
+            tiles.Add(tile, colour,
+                      {{0.4f + 0.8f * static_cast<float>(x), -0.1f, 0.4f + 0.8f * static_cast<float>(z)}});
         }
     ModelKit::Part(world, "Floor", tiles.Build(), Painted(0.15f), root);
 }
@@ -66,7 +67,8 @@ void BuildBackWall(fe::World& world, fe::Transform* root) {
     box({w, kWindowBottom, z1}, {w + t, kWindowTop, z1 + 0.08f}, Palette::White);
     box({-0.035f, kWindowBottom, z0 + 0.05f}, {0.035f, kWindowTop, z1}, Palette::White);
     box({-w, 1.92f, z0 + 0.05f}, {w, 1.98f, z1}, Palette::White);
-    box({-w - 0.2f, kWindowBottom - 0.12f, z1}, {w + 0.2f, kWindowBottom - 0.02f, z1 + 0.28f}, Palette::CounterTop);
+    box({-w - 0.2f, kWindowBottom - 0.12f, z1}, {w + 0.2f, kWindowBottom - 0.02f, z1 + 0.28f},
+        Palette::CounterTop);
     ModelKit::Part(world, "BackWall", wall.Build(), Painted(0.08f), root);
 
     // Bunting across the top of the wall: little pennants in alternating colours.
@@ -88,7 +90,8 @@ std::shared_ptr<fe::Material> BuildSky(fe::World& world, fe::Transform* root) {
     sky->SetColor("_HorizonColor", glm::vec4(Palette::SkyHorizon, 1.0f));
     sky->SetColor("_GlowColor", glm::vec4(Palette::SkyGlow, 1.0f));
     sky->SetFloat("_CloudCover", 0.55f);
-    ModelKit::Part(world, "SkyDome", MeshFactory::Sphere(kSkyRadius, 48, 24), sky, root, {{0.0f, 0.0f, 0.0f}});
+    ModelKit::Part(world, "SkyDome", MeshFactory::Sphere(kSkyRadius, 48, 24), sky, root,
+                   {{0.0f, 0.0f, 0.0f}});
     // A soft green hill line outside, so the window shows a world and not only sky.
     MeshComposer hills;
     for (int i = 0; i < 5; ++i) {
@@ -151,7 +154,8 @@ ShopSet::Built ShopSet::Build(fe::World& world) {
     Built built;
     built.camHolder = world.CreateObject("CamHolder")->transform();
     built.camHolder->SetPosition(kCamera);
-    built.camera = ModelKit::MakeCamera(world, kCamera, kLookAt, kFieldOfView, glm::vec4(Palette::ShopSky, 1.0f));
+    built.camera =
+        ModelKit::MakeCamera(world, kCamera, kLookAt, kFieldOfView, glm::vec4(Palette::ShopSky, 1.0f));
     built.camera->farClipPlane = 2.0f * kSkyRadius;
     built.camera->transform()->SetParent(built.camHolder, true);
     ModelKit::MakeSun(world, {-40.0f, -25.0f, 0.0f}, 0.6f);

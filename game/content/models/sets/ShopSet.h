@@ -20,10 +20,10 @@ class ShopSet {
 public:
     struct Built {
         fe::Camera* camera = nullptr;
-        fe::Transform* camHolder = nullptr;  // the camera's parent, at the camera, unturned
-        std::shared_ptr<fe::Material> sky;   // the window's sky ("_Rotation" turns it)
-        std::vector<fe::Transform*> points;  // the counter spot first, then the waiting spots
-        fe::Transform* root = nullptr;       // where the shop's furniture hangs
+        fe::Transform* camHolder = nullptr; // the camera's parent, at the camera, unturned
+        std::shared_ptr<fe::Material> sky;  // the window's sky ("_Rotation" turns it)
+        std::vector<fe::Transform*> points; // the counter spot first, then the waiting spots
+        fe::Transform* root = nullptr;      // where the shop's furniture hangs
     };
 
     static Built Build(fe::World& world);

@@ -19,9 +19,9 @@ struct UpgradeModel {
     std::string title;
     int price = 0;
     std::shared_ptr<fe::Mesh> mesh;
-    ScenePose pose;       // in the shop set
-    glm::vec2 tagOffset;  // world x, y from the object to its price tag
-    glm::vec3 sparkleAt;  // local point of the unlock burst
+    ScenePose pose;      // in the shop set
+    glm::vec2 tagOffset; // world x, y from the object to its price tag
+    glm::vec3 sparkleAt; // local point of the unlock burst
 };
 
 class ShopUpgradeModels {
