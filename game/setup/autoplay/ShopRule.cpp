@@ -30,6 +30,9 @@ std::optional<AutoplayMove> ShopRule::Next(AutoplayContext& context) {
         visit_ = shop;
         queueLogged_ = orderLogged_ = false;
         step_ = Step::Open;
+        // Heard as it happens, even while an earlier rule keeps the finger busy; the rule outlives
+        // the shop and its event.
+        shop->OnOrderPlacedEvent.Subscribe([this](ClientEntity* client) { NoteOrder(client); });
     }
     NoteQueue();
     if (!orderLogged_) return std::nullopt;
@@ -46,10 +49,13 @@ void ShopRule::NoteQueue() {
         fe::Log::Info("autoplay: queue {}", names);
         queueLogged_ = true;
     }
-    if (!orderLogged_ && queue->currentClient) {
-        fe::Log::Info("autoplay: order placed by {}", queue->currentClient->gameObject()->Name());
-        orderLogged_ = true;
-    }
+    if (queue->currentClient) NoteOrder(queue->currentClient.Get());
+}
+
+void ShopRule::NoteOrder(ClientEntity* client) {
+    if (orderLogged_ || !client) return;
+    fe::Log::Info("autoplay: order placed by {}", client->gameObject()->Name());
+    orderLogged_ = true;
 }
 
 std::optional<AutoplayMove> ShopRule::Upgrade(AutoplayContext& context) {

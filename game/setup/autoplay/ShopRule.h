@@ -11,6 +11,7 @@
 
 namespace frostova {
 
+class ClientEntity;
 class ShopManager;
 
 class ShopRule : public AutoplayRule {
@@ -22,6 +23,7 @@ private:
     enum class Step { Open, Drag, Buy, Close, Done };
 
     void NoteQueue();
+    void NoteOrder(ClientEntity* client);
     std::optional<AutoplayMove> Upgrade(AutoplayContext& context);
     // The first affordable price tag, as an index among the shown tags in screen order.
     std::optional<int> AffordableTag(AutoplayContext& context) const;
