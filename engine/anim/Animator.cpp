@@ -90,19 +90,48 @@ void Animator::OnDisable() {
 }
 
 void Animator::Enter(const AnimatorState& state, float fade) {
+    const AnimatorState* from = current_ >= 0 ? &states_[static_cast<std::size_t>(current_)] : nullptr;
+    Release(from, state);
     current_ = static_cast<int>(&state - states_.data());
     stateTime_ = 0.0f;
     fade_ = fade;
     fadeFrom_.clear();
-    if (fade <= 0.0f || !state.clip) return;
+    if (fade <= 0.0f) return;
     // Blend from wherever the targets are now, so a cut mid-gesture does not snap.
-    for (auto& channel : state.clip->Channels()) {
-        if (!channel.property) continue;
-        if (Target* target = TargetFor(channel.path); target && target->transform) {
+    auto remember = [this](const std::string& path) {
+        if (Target* target = TargetFor(path); target && target->transform) {
             Transform* t = target->transform.Get();
             fadeFrom_[t] = {t->LocalPosition(), {}, t->LocalRotation(), t->LocalScale()};
         }
-    }
+    };
+    if (state.clip)
+        for (auto& channel : state.clip->Channels())
+            if (channel.property) remember(channel.path);
+    for (auto& released : released_)
+        remember(released.path);
+}
+
+void Animator::Release(const AnimatorState* from, const AnimatorState& to) {
+    auto drives = [](const AnimatorState* state, const std::string& path, TransformProperty property) {
+        if (!state || !state->clip) return false;
+        return std::any_of(
+            state->clip->Channels().begin(), state->clip->Channels().end(),
+            [&](const AnimationChannel& c) { return c.property == property && c.path == path; });
+    };
+    std::vector<Released> next;
+    auto keep = [&](const std::string& path, TransformProperty property) {
+        if (drives(&to, path, property)) return;
+        for (auto& r : next)
+            if (r.path == path && r.property == property) return;
+        next.push_back({path, property});
+    };
+    // Still on their way back from an earlier change, or driven by the state being left.
+    for (auto& r : released_)
+        keep(r.path, r.property);
+    if (from && from->clip)
+        for (auto& channel : from->clip->Channels())
+            if (channel.property) keep(channel.path, *channel.property);
+    released_ = std::move(next);
 }
 
 void Animator::TakeTransition() {
@@ -178,26 +207,17 @@ Animator::Target* Animator::TargetFor(const std::string& path) {
 
 void Animator::Apply() {
     const AnimatorState& state = states_[static_cast<std::size_t>(current_)];
-    if (!state.clip) return;
-    const AnimationClip& clip = *state.clip;
-    float length = clip.Length();
-    float time = stateTime_;
-    if (length > 0.0f) time = clip.Loop() ? std::fmod(stateTime_, length) : std::min(stateTime_, length);
-
+    if (!state.clip && released_.empty()) return;
     struct Written {
         Pose pose;
         bool position = false, rotation = false, scale = false;
     };
     std::unordered_map<Transform*, Written> written;
     std::vector<Transform*> order;
-    for (const AnimationChannel& channel : clip.Channels()) {
-        float value = channel.source(time);
-        if (!channel.property) {
-            if (channel.setter) channel.setter(*gameObject(), value);
-            continue;
-        }
-        Target* target = TargetFor(channel.path);
-        if (!target || !target->transform) continue;
+    // The value of one axis, offset from the rest pose when additive.
+    auto write = [&](const std::string& path, TransformProperty property, float value, bool additive) {
+        Target* target = TargetFor(path);
+        if (!target || !target->transform) return;
         Transform* t = target->transform.Get();
         auto [it, added] = written.try_emplace(t);
         Written& w = it->second;
@@ -206,22 +226,38 @@ void Animator::Apply() {
             // Axes this clip leaves alone keep their current values (a tween may move them).
             w.pose = {t->LocalPosition(), t->LocalEulerAngles(), t->LocalRotation(), t->LocalScale()};
         }
-        int index = static_cast<int>(*channel.property);
+        int index = static_cast<int>(property);
         int axis = index % 3;
         switch (index / 3) {
         case 0:
-            Axis(w.pose.position, axis) = value + (channel.additive ? target->rest.position[axis] : 0.0f);
+            Axis(w.pose.position, axis) = value + (additive ? target->rest.position[axis] : 0.0f);
             w.position = true;
             break;
         case 1:
             if (!w.rotation) w.pose.euler = target->rest.euler; // Euler read-back is not stable per axis
-            Axis(w.pose.euler, axis) = value + (channel.additive ? target->rest.euler[axis] : 0.0f);
+            Axis(w.pose.euler, axis) = value + (additive ? target->rest.euler[axis] : 0.0f);
             w.rotation = true;
             break;
         default:
-            Axis(w.pose.scale, axis) = value + (channel.additive ? target->rest.scale[axis] : 0.0f);
+            Axis(w.pose.scale, axis) = value + (additive ? target->rest.scale[axis] : 0.0f);
             w.scale = true;
             break;
+        }
+    };
+    for (const Released& r : released_)
+        write(r.path, r.property, 0.0f, true);
+    if (state.clip) {
+        const AnimationClip& clip = *state.clip;
+        float length = clip.Length();
+        float time = stateTime_;
+        if (length > 0.0f) time = clip.Loop() ? std::fmod(stateTime_, length) : std::min(stateTime_, length);
+        for (const AnimationChannel& channel : clip.Channels()) {
+            float value = channel.source(time);
+            if (!channel.property) {
+                if (channel.setter) channel.setter(*gameObject(), value);
+                continue;
+            }
+            write(channel.path, *channel.property, value, channel.additive);
         }
     }
 
@@ -240,6 +276,8 @@ void Animator::Apply() {
         if (w.rotation) t->SetLocalRotation(rotation);
         if (w.scale) t->SetLocalScale(w.pose.scale);
     }
+    // Back at rest: from now on those values are free for others (tweens) again.
+    if (weight >= 1.0f) released_.clear();
 }
 
 } // namespace fe

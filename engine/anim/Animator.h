@@ -72,12 +72,18 @@ private:
         Ref<Transform> transform;
         Pose rest;
     };
+    // A value the previous state drove that the current one does not: eased back to rest.
+    struct Released {
+        std::string path;
+        TransformProperty property;
+    };
 
     const AnimatorState* FindState(std::string_view name) const;
     bool KnowsTrigger(std::string_view trigger) const;
     void Enter(const AnimatorState& state, float fade);
     void TakeTransition();
     void Apply();
+    void Release(const AnimatorState* from, const AnimatorState& to);
     Target* TargetFor(const std::string& path);
     void ReportUnknown(const std::string& what, std::string_view name);
 
@@ -92,6 +98,7 @@ private:
     float stateTime_ = 0.0f;
     float fade_ = 0.0f;
     std::unordered_map<const Transform*, Pose> fadeFrom_;
+    std::vector<Released> released_;
     std::unordered_map<std::string, Target> targets_;
     std::set<std::string> reported_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -28,8 +29,10 @@ void Canvas::Refresh() {
 
 void Canvas::Refresh(glm::vec2 screen) {
     auto* rect = dynamic_cast<RectTransform*>(transform());
-    // Only a root canvas fits the screen; a nested one is laid out like any other rectangle.
-    if (rect && !rect->Parent() && screen != fittedScreen_ && screen.x > 0 && screen.y > 0) {
+    // Only a root canvas fits the screen; a nested one is laid out like any other rectangle, and a
+    // world-space one keeps the place, turn and scale it was given.
+    bool fits = mode_ == RenderMode::ScreenSpaceOverlay && rect && !rect->Parent();
+    if (fits && screen != fittedScreen_ && screen.x > 0 && screen.y > 0) {
         fittedScreen_ = screen;
         scale_ = ScaleFactorFor(screen);
         rect->SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -118,6 +121,7 @@ void Canvas::Walk(Transform* node, Context context,
 // --- raycast
 
 Graphic* Canvas::Raycast(glm::vec2 point) {
+    if (mode_ == RenderMode::WorldSpace) return nullptr; // shown only: it takes no pointer
     Graphic* top = nullptr;
     ForEachGraphic([&](Graphic& g, const Context& c) {
         if (!g.RaycastTarget() || !c.blocksRaycasts) return;
@@ -132,6 +136,10 @@ Graphic* Canvas::Raycast(glm::vec2 point) {
 // --- drawing
 
 void Canvas::BuildOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
+    if (mode_ == RenderMode::WorldSpace) {
+        BuildWorldOverlay(list, screenSize);
+        return;
+    }
     Refresh(screenSize);
     ForEachGraphic([&](Graphic& g, const Context& c) {
         if (!c.visible || c.alpha <= 0.0f) return;
@@ -143,31 +151,64 @@ void Canvas::BuildOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
             clip = glm::ivec4(x0, y0, x1 - x0, y1 - y0);
         }
         glm::mat4 toWorld = g.transform()->LocalToWorld();
-        float pixelsPerUnit = glm::length(glm::vec2(toWorld[0]));
-        scratch_.Clear();
-        g.Populate(scratch_, pixelsPerUnit);
-        if (scratch_.indices.empty()) return;
-
-        auto base = static_cast<std::uint32_t>(list.vertices.size());
-        for (auto v : scratch_.vertices) {
-            v.position = glm::vec2(toWorld * glm::vec4(v.position, 0.0f, 1.0f));
-            v.color.a *= c.alpha;
-            list.vertices.push_back(v);
-        }
-        auto first = static_cast<std::uint32_t>(list.indices.size());
-        for (auto i : scratch_.indices)
-            list.indices.push_back(base + i);
-        auto count = static_cast<std::uint32_t>(scratch_.indices.size());
-        if (!list.commands.empty()) {
-            auto& last = list.commands.back();
-            if (last.image == scratch_.image && last.texture == scratch_.texture && last.clip == clip &&
-                last.firstIndex + last.indexCount == first) {
-                last.indexCount += count;
-                return;
-            }
-        }
-        list.commands.push_back({scratch_.image, scratch_.texture, clip, first, count});
+        Append(list, g, glm::length(glm::vec2(toWorld[0])), c.alpha, clip,
+               [](glm::vec3 world) { return glm::vec2(world); });
     });
+}
+
+void Canvas::BuildWorldOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
+    RunLayouts();
+    Camera* camera = worldCamera ? worldCamera.Get() : Camera::Main();
+    if (!camera || screenSize.x <= 0 || screenSize.y <= 0) return;
+    glm::mat4 viewProjection = camera->ViewProjection();
+    auto project = [&](glm::vec3 world) -> std::optional<glm::vec2> {
+        glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+        if (clip.w <= 1e-4f) return std::nullopt;
+        return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screenSize;
+    };
+    ForEachGraphic([&](Graphic& g, const Context& c) {
+        if (!c.visible || c.alpha <= 0.0f) return;
+        glm::mat4 toWorld = g.transform()->LocalToWorld();
+        // Drawn whole or not at all: a graphic reaching behind the camera has no sensible picture.
+        UiRect r = g.Rect()->Rect();
+        for (glm::vec2 corner :
+             {r.Min(), r.Max(), glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)})
+            if (!project(glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f)))) return;
+        // Text and vector art are rasterised at the size they appear on screen.
+        glm::vec3 centre = glm::vec3(toWorld * glm::vec4(r.Center(), 0.0f, 1.0f));
+        glm::vec2 a = *project(centre);
+        glm::vec2 b = *project(centre + glm::vec3(toWorld[0]));
+        Append(list, g, glm::length(b - a), c.alpha, std::nullopt,
+               [&](glm::vec3 world) { return project(world).value_or(a); });
+    });
+}
+
+void Canvas::Append(OverlayDrawList& list, Graphic& g, float pixelsPerUnit, float alpha,
+                    std::optional<glm::ivec4> clip, const std::function<glm::vec2(glm::vec3)>& toScreen) {
+    glm::mat4 toWorld = g.transform()->LocalToWorld();
+    scratch_.Clear();
+    g.Populate(scratch_, pixelsPerUnit);
+    if (scratch_.indices.empty()) return;
+
+    auto base = static_cast<std::uint32_t>(list.vertices.size());
+    for (auto v : scratch_.vertices) {
+        v.position = toScreen(glm::vec3(toWorld * glm::vec4(v.position, 0.0f, 1.0f)));
+        v.color.a *= alpha;
+        list.vertices.push_back(v);
+    }
+    auto first = static_cast<std::uint32_t>(list.indices.size());
+    for (auto i : scratch_.indices)
+        list.indices.push_back(base + i);
+    auto count = static_cast<std::uint32_t>(scratch_.indices.size());
+    if (!list.commands.empty()) {
+        auto& last = list.commands.back();
+        if (last.image == scratch_.image && last.texture == scratch_.texture && last.clip == clip &&
+            last.firstIndex + last.indexCount == first) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    list.commands.push_back({scratch_.image, scratch_.texture, clip, first, count});
 }
 
 } // namespace fe

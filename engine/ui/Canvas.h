@@ -3,8 +3,12 @@
 // the 1080 x 1920 reference resolution, so widgets are laid out in reference units while world
 // units are screen pixels. Each frame it lays out its layout groups and fills the overlay draw list
 // (hierarchy order, canvas-group alpha, mask clipping); the event system asks it for raycast hits.
+// A world-space canvas (a speech bubble over a character) is a rectangle placed, turned and scaled in
+// the 3D scene like any object; its graphics are projected through a camera onto the overlay. It
+// takes no pointer input and does not clip by masks.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/UiMesh.h"
 
@@ -15,6 +19,7 @@
 
 namespace fe {
 
+class Camera;
 class Graphic;
 class RectTransform;
 struct UiRect;
@@ -25,6 +30,13 @@ public:
         Expand,             // the whole reference area stays visible (default)
         MatchWidthOrHeight, // blend of width (0) and height (1) matching
     };
+
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode Mode() const { return mode_; }
+    void SetRenderMode(RenderMode mode) { mode_ = mode; }
+    // The camera a world-space canvas is seen through; none: the main camera.
+    Ref<Camera> worldCamera;
 
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
@@ -70,8 +82,13 @@ protected:
 private:
     void Walk(Transform* node, Context context, const std::function<void(Graphic&, const Context&)>& visit,
               bool root) const;
+    // World-space graphics go through the camera to screen pixels.
+    void BuildWorldOverlay(OverlayDrawList& list, glm::vec2 screenSize);
+    void Append(OverlayDrawList& list, Graphic& graphic, float pixelsPerUnit, float alpha,
+                std::optional<glm::ivec4> clip, const std::function<glm::vec2(glm::vec3)>& toScreen);
     void RunLayouts();
 
+    RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     glm::vec2 reference_{1080.0f, 1920.0f};
     ScreenMatch match_ = ScreenMatch::Expand;

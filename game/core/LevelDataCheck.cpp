@@ -6,6 +6,8 @@ namespace frostova {
 
 namespace {
 
+constexpr std::size_t kMinimumClients = 3;
+
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -58,7 +60,11 @@ private:
             Report("BackgroundColors", "has " + std::to_string(c_.BackgroundColors.size()) +
                                            " entries, expected one per background colour (" +
                                            EnumNameList<BackgroundColorType>() + ")");
-        if (c_.ClientPrefabs.empty()) Report("ClientPrefabs", "is empty, expected at least one client");
+        // The shop's queue holds two clients and draws a third unlike both after every level.
+        if (c_.ClientPrefabs.size() < kMinimumClients)
+            Report("ClientPrefabs", "has " + std::to_string(c_.ClientPrefabs.size()) +
+                                        " client(s), expected at least " + std::to_string(kMinimumClients) +
+                                        " (a queue of two and a newcomer unlike both)");
     }
 
     // The offered type must have its catalogue entry at its own position.

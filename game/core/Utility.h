@@ -1,6 +1,7 @@
 #pragma once
 // Shared routines of the common scene that outlive the scene that asked for them: bursts of haptic
-// pulses (one at a time), a number counted up in a text label frame by frame, and safe tween kills.
+// pulses (one at a time), a number counted up (or down) in a text label frame by frame, and safe tween
+// kills.
 // The counting label may be any component with SetText(std::string); one destroyed mid-count is
 // simply no longer written.
 
@@ -60,6 +61,40 @@ public:
         while (!fe::TimeReached(t, _duration) && count < _endCount) {
             t += fe::Time::DeltaTime();
             count += step;
+            show(count);
+            if (OnUpdate) OnUpdate();
+            co_await fe::NextFrame();
+        }
+        show(_endCount);
+        if (OnComplete) OnComplete();
+    }
+
+    // UpdateText mirrored: counts down from `_startCount` to a lower `_endCount` (UpdateText jumps to
+    // the end at once when counting down). Same step rule, same callbacks.
+    template <class Label>
+    void CountDownText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
+                       std::function<void()> OnStart = {}, std::function<void()> OnComplete = {},
+                       std::function<void()> OnUpdate = {}, float _delay = 0.0f) {
+        StartRoutine(_CountDownText(_text, _startCount, _endCount, _duration, std::move(OnStart),
+                                    std::move(OnComplete), std::move(OnUpdate), _delay));
+    }
+
+    template <class Label>
+    static fe::Routine _CountDownText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
+                                      std::function<void()> OnStart, std::function<void()> OnComplete,
+                                      std::function<void()> OnUpdate, float _delay) {
+        auto show = [&_text](std::int64_t count) {
+            if (_text) _text->SetText(FormatN0(count));
+        };
+        double t = 0.0;
+        std::int64_t count = _startCount;
+        show(count);
+        std::int64_t step = CountStep(_endCount, _startCount, _duration);
+        co_await fe::Wait(_delay);
+        if (OnStart) OnStart();
+        while (!fe::TimeReached(t, _duration) && count > _endCount) {
+            t += fe::Time::DeltaTime();
+            count -= step;
             show(count);
             if (OnUpdate) OnUpdate();
             co_await fe::NextFrame();

@@ -6,6 +6,7 @@
 #include "game/setup/autoplay/PhotoModeRule.h"
 #include "game/setup/autoplay/ReferenceZoomRule.h"
 #include "game/setup/autoplay/SettingsRule.h"
+#include "game/setup/autoplay/ShopRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@ void AutoPlayer::Awake() {
     finger_ = std::make_unique<PointerDriver>(world.Service<fe::Input>(), "autoplay");
     // Stage rules go first; start and next move the game on once nothing else is due.
     AddRule(std::make_unique<SettingsRule>());
+    AddRule(std::make_unique<ShopRule>());
     AddRule(std::make_unique<ReferenceZoomRule>());
     AddRule(std::make_unique<GalleryRule>());
     AddRule(std::make_unique<DecoratingRule>());

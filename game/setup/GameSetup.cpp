@@ -15,6 +15,7 @@
 #include "game/setup/BuildIndex.h"
 #include "game/setup/GameContent.h"
 #include "game/setup/MaterialCheck.h"
+#include "game/setup/OrderPictureCheck.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/LayerMask.h"
@@ -74,6 +75,7 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     CreamMaterials::Register(materials, *master);
     MaterialCheck::Run(*master, materials, masterFile.string());
     RefuseBrokenRules(*master, masterFile.string());
+    OrderPictureCheck::Refuse(*master, assets / "ui", masterFile.string());
     world.Service<GameContent>().masterData = master;
     world.Service<GameContent>().assetDir = assets;
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");

@@ -43,6 +43,21 @@ mv "$share/shaders/overlay.glsl" "$work/overlay.glsl"
 expect_exit "installed, no overlay shader" 3 "$share/shaders/overlay.glsl" -- "$game" "${quick[@]}" --data-dir "$work/d2"
 mv "$work/overlay.glsl" "$share/shaders/overlay.glsl"
 
+# Master data with two clients cannot fill a queue of two and a newcomer: the data tool rejects it and
+# the game refuses it at start, both naming the entry.
+cp "$share/data/levels.json" "$work/levels.json"
+python3 - "$share/data/levels.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path))
+data["ClientPrefabs"] = data["ClientPrefabs"][:2]
+json.dump(data, open(path, "w"), indent=2)
+PY
+expect_exit "two clients, validate" 1 "ClientPrefabs: has 2 client(s), expected at least 3" -- \
+  "$build/tools/frostova-data" validate "$share/data/levels.json" --ui "$share/ui"
+expect_exit "two clients, game" 5 "ClientPrefabs" -- "$game" "${quick[@]}" --data-dir "$work/d8"
+mv "$work/levels.json" "$share/data/levels.json"
+
 for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--size 0x0" "--no-such-option"; do
   # shellcheck disable=SC2086
   expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
@@ -65,6 +80,21 @@ expect_exit "failed expect" 6 "$work/wrong.script:2: expect pref Frostova_Level 
 expect_exit "autoplay three levels" 0 "levels: 3 of 3 completed" -- "$game" --offscreen --mute --size 180x320 \
   --fixed-dt 0.0166667 --autoplay --levels 3 --data-dir "$work/d7"
 grep -q '"Frostova_Level": 3' "$work/d7/prefs.json" || fail "three levels did not reach Frostova_Level 3"
+
+# Seeded cash: the front client orders, one upgrade is bought before start, and after the level the
+# second client has moved up and orders next.
+mkdir -p "$work/d9"
+printf '{"Frostova_Currency": 500}\n' >"$work/d9/prefs.json"
+expect_exit "autoplay with cash" 0 "autoplay: tap PriceTag" -- "$game" --offscreen --mute --size 180x320 \
+  --fixed-dt 0.0166667 --seed 9 --autoplay --levels 2 --data-dir "$work/d9"
+[ "$(tr -d ' \n' <"$work/d9/shopPurchase.txt" 2>/dev/null)" = "[0]" ] || fail "the cheapest upgrade was not saved"
+grep -q '"Frostova_Currency": 280' "$work/d9/prefs.json" || fail "the upgrade was not paid for"
+queues="$(grep -o 'autoplay: queue .*' <<<"$out")"
+orders="$(grep -o 'autoplay: order placed by .*' <<<"$out")"
+first_second="$(sed -n 1p <<<"$queues" | sed 's/.*, //')"
+[ "$(sed -n 2p <<<"$queues" | sed 's/autoplay: queue \([^,]*\),.*/\1/')" = "$first_second" ] ||
+  fail "the second client did not move up: $queues"
+[ "$(sed -n 2p <<<"$orders")" = "autoplay: order placed by $first_second" ] || fail "orders: $orders"
 
 # A played run with a clean home: the data folder is the only place written.
 run "$game" --offscreen --mute --size 180x320 --autoplay --frames 900 --fixed-dt 0.0166667 --data-dir "$work/home/data"

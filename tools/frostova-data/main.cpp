@@ -1,12 +1,17 @@
-// frostova-data: checks, refreshes and lists the master level data.
-//   validate  - every rule the game relies on; exit 1 when any is broken
+// frostova-data: checks, refreshes and lists the master level data, and draws the order pictures.
+//   validate  - every rule the game relies on, and every level's order picture; exit 1 when any is broken
 //   update    - catalogue names follow their types, every level's derived fields are refreshed, the file
 //               is rewritten (atomically); remaining problems are reported
 //   list      - one line per level
+//   bake      - draws each level's order picture from its right answers into the interface art
 
+#include "game/content/orders/OrderPicture.h"
 #include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
+#include "game/setup/OrderPictureCheck.h"
+
+#include "engine/platform/AtomicFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,9 +38,18 @@ int Report(const std::string& file, const std::vector<LevelDataProblem>& problem
     return 1;
 }
 
-int Validate(const std::string& file) {
+// The interface art beside the data folder: assets/data/levels.json -> assets/ui.
+std::filesystem::path UiFolderOf(const std::string& file, const std::string& given) {
+    if (!given.empty()) return given;
+    return std::filesystem::absolute(file).parent_path().parent_path() / "ui";
+}
+
+int Validate(const std::string& file, const std::filesystem::path& ui) {
     auto master = LevelDataFile::Load(file);
-    int rc = Report(file, LevelDataCheck::Run(*master));
+    auto problems = LevelDataCheck::Run(*master);
+    for (auto& p : OrderPictureCheck::Run(*master, ui))
+        problems.push_back(p);
+    int rc = Report(file, problems);
     if (rc == 0) std::cout << file << ": " << master->LevelData.size() << " levels, no problems\n";
     return rc;
 }
@@ -69,6 +83,21 @@ int List(const std::string& file) {
     return 0;
 }
 
+int Bake(const std::string& file, const std::filesystem::path& ui) {
+    auto master = LevelDataFile::Load(file);
+    for (const LevelData& level : master->LevelData) {
+        if (level.TargetThumbnail.empty()) continue;
+        std::filesystem::path picture = OrderPicture::PathIn(ui, level);
+        std::string error;
+        if (!fe::AtomicFile::Write(picture, OrderPicture::Svg(level, *master), &error)) {
+            std::cerr << picture.string() << ": " << error << "\n";
+            return 1;
+        }
+        std::cout << picture.string() << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,10 +112,15 @@ int main(int argc, char** argv) {
     CLI::App* validate = add("validate", "Check every rule the game relies on");
     CLI::App* update = add("update", "Refresh names and derived level fields, then rewrite the file");
     CLI::App* list = add("list", "One line per level");
+    CLI::App* bake = add("bake", "Draw every level's order picture from its right answers");
+    std::string ui;
+    for (CLI::App* command : {validate, bake})
+        command->add_option("--ui", ui, "Interface art folder (default: ui/ beside the data folder)");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        if (*validate) return Validate(file);
+        if (*validate) return Validate(file, UiFolderOf(file, ui));
+        if (*bake) return Bake(file, UiFolderOf(file, ui));
         if (*update) return Update(file);
         if (*list) return List(file);
     } catch (const LevelDataError& e) {

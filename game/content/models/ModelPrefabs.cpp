@@ -4,8 +4,10 @@
 #include "game/content/decorating/StickerEntityPart.h"
 #include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
 #include "game/content/models/cakes/CakeBody.h"
+#include "game/content/models/characters/ClientPrefabs.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/decorating/StickerEntity.h"
+#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
 
@@ -35,6 +37,11 @@ void RegisterSticker(fe::World& world, const std::string& name, int index) {
     });
 }
 
+std::filesystem::path AssetDir(fe::World& world) {
+    const std::filesystem::path& assets = world.Service<GameContent>().assetDir;
+    return assets.empty() ? std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) : assets;
+}
+
 } // namespace
 
 void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) {
@@ -45,9 +52,9 @@ void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) 
     for (const std::string& name : master.stickerPrefabs)
         RegisterSticker(world, name, index++);
     IngredientButtonPrefabs::Register(world, master);
-    for (const auto* list : {&master.ClientPrefabs, &master.DummyObject})
-        for (const std::string& name : *list)
-            RegisterPlain(world, name);
+    ClientPrefabs::Register(world, master.ClientPrefabs, AssetDir(world) / "audio");
+    for (const std::string& name : master.DummyObject)
+        RegisterPlain(world, name);
     for (const LevelData& level : master.LevelData)
         RegisterPlain(world, level.DessPrefab);
 }

@@ -93,6 +93,50 @@ inline constexpr std::array<glm::vec3, 5> Gems{{{0.77f, 0.87f, 0.98f},
 inline constexpr std::array<glm::vec3, 4> Glints{
     {{1.0f, 1.0f, 1.0f}, {1.0f, 0.88f, 0.54f}, {1.0f, 0.76f, 0.84f}, {0.79f, 0.71f, 0.95f}}};
 
+// --- clients: skins, hair, outfits (dark hair is a deep plum brown, never black)
+
+inline constexpr glm::vec3 SkinFair{1.0f, 0.88f, 0.80f};
+inline constexpr glm::vec3 SkinPeach{1.0f, 0.82f, 0.70f};
+inline constexpr glm::vec3 SkinHoney{0.93f, 0.72f, 0.56f};
+inline constexpr glm::vec3 SkinTan{0.80f, 0.58f, 0.44f};
+inline constexpr glm::vec3 SkinCocoa{0.58f, 0.40f, 0.32f};
+inline constexpr glm::vec3 HairChestnut{0.56f, 0.34f, 0.28f};
+inline constexpr glm::vec3 HairChocolate{0.36f, 0.24f, 0.24f};
+inline constexpr glm::vec3 HairPlum{0.30f, 0.20f, 0.28f};
+inline constexpr glm::vec3 HairLilac{0.78f, 0.66f, 0.94f};
+inline constexpr glm::vec3 HairHoney{0.98f, 0.80f, 0.48f};
+inline constexpr glm::vec3 HairGinger{0.92f, 0.54f, 0.36f};
+inline constexpr glm::vec3 Eye{0.30f, 0.20f, 0.30f};
+inline constexpr glm::vec3 Blush{1.0f, 0.62f, 0.70f};
+inline constexpr glm::vec3 Mouth{0.80f, 0.36f, 0.46f};
+inline constexpr glm::vec3 Pink{1.0f, 0.56f, 0.69f};
+inline constexpr glm::vec3 PinkDeep{0.88f, 0.32f, 0.50f};
+inline constexpr glm::vec3 MintDeep{0.44f, 0.78f, 0.66f};
+inline constexpr glm::vec3 Butter{1.0f, 0.88f, 0.54f};
+inline constexpr glm::vec3 Sky{0.66f, 0.80f, 0.97f};
+inline constexpr glm::vec3 SkyDeep{0.46f, 0.62f, 0.90f};
+inline constexpr glm::vec3 Lilac{0.79f, 0.71f, 0.95f};
+inline constexpr glm::vec3 LilacDeep{0.60f, 0.50f, 0.84f};
+inline constexpr glm::vec3 Peach{1.0f, 0.76f, 0.62f};
+inline constexpr glm::vec3 PeachDeep{0.94f, 0.58f, 0.46f};
+inline constexpr glm::vec3 Denim{0.52f, 0.60f, 0.86f};
+
+// --- the shop's window sky (the sky shader's colours)
+
+inline constexpr glm::vec3 SkyTop{0.58f, 0.76f, 0.98f};
+inline constexpr glm::vec3 SkyHorizon{1.0f, 0.86f, 0.90f};
+inline constexpr glm::vec3 SkyGlow{1.0f, 0.93f, 0.78f};
+
+// --- shop upgrades
+
+inline constexpr glm::vec3 Leaf{0.50f, 0.82f, 0.60f};
+inline constexpr glm::vec3 LeafDeep{0.36f, 0.68f, 0.50f};
+inline constexpr glm::vec3 Terracotta{0.96f, 0.66f, 0.54f};
+inline constexpr glm::vec3 Wood{0.90f, 0.72f, 0.58f};
+inline constexpr glm::vec3 Brass{1.0f, 0.84f, 0.52f};
+// The see-through look of an upgrade not bought yet.
+inline constexpr glm::vec4 Preview{0.74f, 0.80f, 1.0f, 0.42f};
+
 // --- interface
 
 inline constexpr glm::vec4 Fade{1.0f, 0.9f, 0.93f, 1.0f};

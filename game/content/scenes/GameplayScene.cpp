@@ -10,6 +10,7 @@
 #include "game/content/photo_mode/PhotoEffectsPart.h"
 #include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
+#include "game/content/shop/GameplayClientPart.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -33,6 +34,7 @@ void GameplayScene::Build(fe::World& world) {
     auto* flow = world.CreateObject("GameFlowManager")->AddComponent<GameFlowManager>();
     // First after the hub: the stars are scored before anyone reads them at the end of photo mode.
     AccuracyManagerPart::Build(world);
+    GameplayClientPart::Build(world); // after the scoring: it reads the stars at the end of photo mode
 
     fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
     UIManagerPart::Build(world, *canvas);

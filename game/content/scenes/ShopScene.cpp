@@ -2,13 +2,20 @@
 
 #include "game/content/models/sets/ShopSet.h"
 #include "game/content/scoring/FollowerManagerPart.h"
+#include "game/content/shop/ClientQueuePart.h"
 #include "game/content/shop/ShopManagerPart.h"
+#include "game/content/shop/ShopUpgradePart.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/setup/BuildIndex.h"
 #include "game/setup/GameContent.h"
+#include "game/shop/ClientQueueManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/shop/ShopUpgradeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiBuild.h"
 
 namespace frostova {
@@ -16,13 +23,21 @@ namespace frostova {
 void ShopScene::Build(fe::World& world) {
     world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->CommonScene = BuildIndex::Common;
     auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    ShopSet::Build(world);
+    ShopSet::Built set = ShopSet::Build(world);
     fe::RectTransform* canvas = fe::ui::Canvas(world, "ShopCanvas");
-    ShopManagerPart::Build(world, *canvas);
-    FollowerManagerPart::Build(world, *canvas);
+    ShopManagerPart::Built shop = ShopManagerPart::Build(world, *canvas);
+    FollowerManagerPart::Build(world, *shop.mainCanvas);
+    ClientQueuePart::Built queue = ClientQueuePart::Build(world);
+    ShopUpgradePart::Built upgrades = ShopUpgradePart::Build(world, *canvas, set.root);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
+    shop.manager->MainCamera = set.camera;
+    shop.manager->skyMat = set.sky;
+    for (fe::Transform* point : set.points)
+        queue.manager->points.push_back(point);
+    upgrades.manager->camHolder = set.camHolder;
+    upgrades.manager->mainCanvas = shop.mainCanvas->gameObject();
 }
 
 } // namespace frostova

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the shop scene: the common-scene bootstrap, the game manager, the bakery set and the shop
-// controller with its order thumbnail and start button.
+// Builds the shop scene: the common-scene bootstrap, the game manager, the bakery set, the shop
+// controller with its order thumbnail, start button and cash chip, the follower pill, the clients'
+// queue and the upgrade menu.
 
 #include "engine/core/World.h"
 

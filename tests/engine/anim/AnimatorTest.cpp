@@ -130,6 +130,33 @@ TEST_F(AnimatorScene, AFinishedStateMovesOnAndTransitionsBlend) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+TEST_F(AnimatorScene, ValuesTheNewStateLeavesAloneEaseBackToRestAndAreThenFree) {
+    auto hop = std::make_shared<AnimationClip>("Hop", true);
+    hop->Curve("Body", TransformProperty::PositionY, AnimationCurve::Constant(0.4f));
+    animator->AddState("Hop", hop);
+    animator->AddTransition("Hop", "Hop", {}, 0.0f);
+    animator->AddTransition("Wave", "Wave", "Hop", 0.2f);
+    Steps(1);
+    animator->SetTrigger("Hop");
+    Steps(3);
+    EXPECT_NEAR(body->LocalPosition().y, 0.4f, 1e-4f);
+    animator->SetTrigger("Wave");
+    Steps(6); // 0.1 s into the 0.2 s fade
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_NEAR(body->LocalPosition().y, 0.2f, 0.02f) << "on its way back, blended like the new state";
+    Steps(10);
+    EXPECT_NEAR(body->LocalPosition().y, 0.0f, 1e-4f) << "the wave does not drive the body: it rests";
+    body->SetLocalPosition({0.0f, 0.7f, 0.0f});
+    Steps(3);
+    EXPECT_NEAR(body->LocalPosition().y, 0.7f, 1e-4f) << "once at rest nobody holds it there";
+
+    animator->SetTrigger("Hop");
+    Steps(2);
+    animator->SetTrigger("Idle"); // a cut: back at once
+    Steps(1);
+    EXPECT_NEAR(body->LocalPosition().y, 0.0f, 1e-4f);
+}
+
 TEST_F(AnimatorScene, TriggerWaitsForItsStateAndInactiveAnimatorsDoNotMove) {
     animator->AddTransition("Bow", "Idle", "Wave", 0.0f);
     Steps(1);

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 
@@ -176,6 +177,69 @@ TEST_F(CanvasDrawing, SortOrderPutsCanvasesOnTop) {
     ASSERT_EQ(list.vertices.size(), 8u);
     EXPECT_EQ(list.vertices[0].color, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(list.vertices[4].color, glm::vec4(0, 1, 0, 1));
+}
+
+} // namespace
+
+namespace {
+
+// A bubble over a character: a world-space canvas under a 3D object, seen by a camera 10 units away
+// with a 90 degree view, so one world unit at the canvas is 96 screen pixels on the 1080 x 1920 screen.
+class WorldCanvas : public UiFixture {
+protected:
+    WorldCanvas() {
+        GameObject* eye = world.CreateObject("Camera");
+        eye->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+        camera = eye->AddComponent<Camera>();
+        camera->fieldOfView = 90.0f;
+        holder = world.CreateObject("Holder")->transform();
+        auto* object = world.CreateObject<RectTransform>("Bubble", holder);
+        bubble = object->AddComponent<Canvas>();
+        bubble->SetRenderMode(Canvas::RenderMode::WorldSpace);
+        bubble->worldCamera = camera;
+        bubble->SetSortOrder(-1);
+        auto* rect = static_cast<RectTransform*>(object->transform());
+        rect->SetSizeDelta({200.0f, 100.0f});
+        rect->SetLocalScale(glm::vec3(0.01f)); // 2 x 1 world units
+        image = Box("Back", rect, {0, 0}, {200, 100});
+        static_cast<RectTransform*>(image->transform())->Stretch();
+    }
+    // The draw command of the bubble's picture, drawn before the screen canvas (lower order).
+    glm::vec4 BubbleBounds() {
+        OverlayDrawList list = Draw();
+        if (list.commands.empty()) return glm::vec4(0.0f);
+        return CommandBounds(list, list.commands.front());
+    }
+
+    Camera* camera = nullptr;
+    Transform* holder = nullptr;
+    Canvas* bubble = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_F(WorldCanvas, ProjectsItsGraphicsThroughTheCameraAndFollowsItsObject) {
+    Frame();
+    glm::vec4 b = BubbleBounds();
+    EXPECT_NEAR(b.x, 540.0f - 96.0f, 0.5f);
+    EXPECT_NEAR(b.z, 540.0f + 96.0f, 0.5f);
+    EXPECT_NEAR(b.y, 960.0f - 48.0f, 0.5f);
+    EXPECT_NEAR(b.w, 960.0f + 48.0f, 0.5f);
+
+    holder->SetPosition({1.0f, 2.0f, 0.0f}); // moves with the character
+    b = BubbleBounds();
+    EXPECT_NEAR((b.x + b.z) / 2, 540.0f + 96.0f, 0.5f);
+    EXPECT_NEAR((b.y + b.w) / 2, 960.0f + 192.0f, 0.5f);
+
+    holder->SetPosition({0.0f, 0.0f, 5.0f}); // twice as near: twice as big
+    b = BubbleBounds();
+    EXPECT_NEAR(b.z - b.x, 384.0f, 1.0f);
+
+    EXPECT_EQ(world.Service<fe::Input>().ScreenSize(), screen);
+    EXPECT_NEAR(bubble->transform()->LossyScale().x, 0.01f, 1e-6f) << "not fitted to the screen";
+    EXPECT_EQ(bubble->Raycast({540.0f, 960.0f}), nullptr) << "it takes no pointer";
+
+    holder->SetPosition({0.0f, 0.0f, 12.0f}); // behind the camera
+    EXPECT_TRUE(Draw().commands.empty());
 }
 
 } // namespace

@@ -154,6 +154,9 @@ TEST(LevelDataCheck, FindsEachBrokenRule) {
          "LevelData[0] (L0).correctGlitter", "not among the offered"},
         {"missing background colour", [](LevelDataContainer& m) { m.BackgroundColors.pop_back(); },
          "BackgroundColors", "has 4 entries"},
+        // Two queue and a newcomer must differ from both: with two models the draw never ends.
+        {"two clients", [](LevelDataContainer& m) { m.ClientPrefabs.pop_back(); }, "ClientPrefabs",
+         "has 2 client(s), expected at least 3"},
     };
     EXPECT_TRUE(LevelDataCheck::Run(*MakeMaster(2)).empty())
         << LevelDataCheck::Describe(LevelDataCheck::Run(*MakeMaster(2)));

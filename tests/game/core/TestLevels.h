@@ -22,7 +22,7 @@ inline std::shared_ptr<LevelDataContainer> MakeMaster(int count) {
     master->BackgroundColors.resize(EnumCount<BackgroundColorType>());
     master->backgroundMaterials = {"Env"};
     master->stickerPrefabs = {"Sticker"};
-    master->ClientPrefabs = {"Client"};
+    master->ClientPrefabs = {"ClientA", "ClientB", "ClientC"};
     master->DummyObject = {"Dummy"};
     for (int i = 0; i < count; ++i) {
         LevelData level;

@@ -113,6 +113,34 @@ TEST_F(CountFixture, LabelDestroyedMidCountIsLeftAloneAndTheCountCompletes) {
     EXPECT_EQ(events.back(), "complete@6");
 }
 
+// Counting down from b to a shows, frame for frame, the mirror (a + b - n) of counting up from a to b:
+// the same step, the same overshoot, the same jump to the end when time runs out.
+TEST_F(CountFixture, CountingDownMirrorsCountingUp) {
+    const struct {
+        int low, high;
+        float duration;
+    } cases[] = {{250, 400, 2.0f}, {0, 5, 2.0f}, {0, 125, 1.0f}, {0, 5000, 2.0f}, {7, 90, 0.5f}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.high) + " down to " + std::to_string(c.low));
+        Label* up = world.CreateObject("Up")->AddComponent<Label>();
+        Label* down = world.CreateObject("Down")->AddComponent<Label>();
+        int completed = 0;
+        utility->UpdateText<Label>(up, c.low, c.high, c.duration);
+        utility->CountDownText<Label>(down, c.high, c.low, c.duration, {}, [&] { ++completed; });
+        Run(1.0f / 64.0f, 200);
+        ASSERT_EQ(down->shown.size(), up->shown.size());
+        for (std::size_t i = 0; i < up->shown.size(); ++i) {
+            std::string digits = up->shown[i].second;
+            std::erase(digits, ',');
+            long n = std::stol(digits);
+            EXPECT_EQ(down->shown[i].second, Utility::FormatN0(c.low + c.high - n)) << "update " << i;
+            EXPECT_EQ(down->shown[i].first, up->shown[i].first);
+        }
+        EXPECT_EQ(down->shown.back().second, Utility::FormatN0(c.low));
+        EXPECT_EQ(completed, 1);
+    }
+}
+
 TEST(FormatN0, GroupsThousands) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{{0, "0"},
                                                                   {999, "999"},

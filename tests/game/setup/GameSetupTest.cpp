@@ -127,7 +127,8 @@ TEST(GameSetup, ADoubleTapLeavesTheSceneOnce) {
     for (Case c : {Case{BuildIndex::Shop, "StartButton", 0}, Case{BuildIndex::Gameplay, "NextButton", 1}}) {
         auto game = std::make_unique<Game>();
         game->Start(c.scene == BuildIndex::Shop ? "shop" : "gameplay");
-        game->StepFor(1.0f);
+        // The shop's start button pops in once the front client has walked up and ordered.
+        game->StepFor(c.scene == BuildIndex::Shop ? 4.0f : 1.0f);
         if (c.scene == BuildIndex::Gameplay) {
             game->Click(c.scene, "StartButton");
             EndPhotoMode();
@@ -150,6 +151,7 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
     std::size_t objectsInShop = world.ObjectCount();
 
     for (int round = 0; round < 2; ++round) {
+        StepFor(3.0f); // the front client walks up and orders; then start pops in
         Click(BuildIndex::Shop, "StartButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Gameplay})) << "round " << round;

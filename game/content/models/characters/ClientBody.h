@@ -1,0 +1,37 @@
+#pragma once
+// The body of one client, built to the rig the character clips animate: a torso ("Body") carrying the
+// head ("Body/Head") and arms ("Body/ArmL", "Body/ArmR"), and two legs ("LegL", "LegR") beside it.
+// Each part is one vertex-coloured mesh; meshes are made once per look and shared by every copy.
+// The client faces -z, its right hand on +x; feet stand on the origin.
+
+#include "game/content/models/characters/ClientLook.h"
+
+#include "engine/anim/CharacterClips.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+
+namespace frostova {
+
+class ClientBody {
+public:
+    static constexpr float kHeight = 1.55f; // to the top of the head
+    explicit ClientBody(const ClientLook& look);
+
+    // Adds the parts under `root`.
+    void Attach(fe::World& world, fe::Transform* root) const;
+    static fe::CharacterRig Rig();
+
+private:
+    std::shared_ptr<fe::Mesh> BuildTorso(const ClientLook& look) const;
+    std::shared_ptr<fe::Mesh> BuildHead(const ClientLook& look) const;
+    std::shared_ptr<fe::Mesh> BuildArm(const ClientLook& look, float side) const;
+    std::shared_ptr<fe::Mesh> BuildLeg(const ClientLook& look) const;
+
+    std::shared_ptr<fe::Material> material_;
+    std::shared_ptr<fe::Mesh> torso_, head_, armLeft_, armRight_, leg_;
+};
+
+} // namespace frostova

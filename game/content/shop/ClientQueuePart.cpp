@@ -1,0 +1,13 @@
+#include "game/content/shop/ClientQueuePart.h"
+
+#include "game/shop/ClientQueueManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace frostova {
+
+ClientQueuePart::Built ClientQueuePart::Build(fe::World& world) {
+    return {world.CreateObject("ClientQueueManager")->AddComponent<ClientQueueManager>()};
+}
+
+} // namespace frostova

@@ -1,0 +1,19 @@
+#pragma once
+// Builds the shop's client queue. Its points are the shop set's, linked in the scene file.
+
+#include "engine/core/World.h"
+
+namespace frostova {
+
+class ClientQueueManager;
+
+class ClientQueuePart {
+public:
+    struct Built {
+        ClientQueueManager* manager = nullptr;
+    };
+
+    static Built Build(fe::World& world);
+};
+
+} // namespace frostova
