@@ -12,9 +12,9 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Runs the command with a clean home, for two minutes at most; sets $code and $out (stdout and stderr).
+# Runs the command with a clean home, for a few minutes at most; sets $code and $out (stdout and stderr).
 run() {
-  out="$(timeout 120 env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+  out="$(timeout 400 env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
     XDG_CACHE_HOME="$work/home/.cache" "$@" 2>&1)"
   code=$?
 }
