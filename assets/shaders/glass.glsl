@@ -5,23 +5,7 @@
 #pragma fe zwrite off
 #pragma fe cull off
 
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-layout(location = 1) in vec3 fe_Normal;
-layout(location = 2) in vec2 fe_UV;
-layout(location = 3) in vec4 fe_Color;
-uniform mat4 fe_Model;
-uniform mat3 fe_NormalMatrix;
-uniform mat4 fe_ViewProjection;
-out vec3 vWorldPos;
-out vec3 vNormal;
-void main() {
-    vec4 world = fe_Model * vec4(fe_Position, 1.0);
-    vWorldPos = world.xyz;
-    vNormal = normalize(fe_NormalMatrix * fe_Normal);
-    gl_Position = fe_ViewProjection * world;
-}
-#endif
+#include "surface.vert.glsl"
 
 #ifdef FRAGMENT
 in vec3 vWorldPos;
