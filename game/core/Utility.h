@@ -49,24 +49,8 @@ public:
     static fe::Routine _UpdateText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
                                    std::function<void()> OnStart, std::function<void()> OnComplete,
                                    std::function<void()> OnUpdate, float _delay) {
-        auto show = [&_text](std::int64_t count) {
-            if (_text) _text->SetText(FormatN0(count));
-        };
-        double t = 0.0;
-        std::int64_t count = _startCount;
-        show(count);
-        std::int64_t step = CountStep(_startCount, _endCount, _duration);
-        co_await fe::Wait(_delay);
-        if (OnStart) OnStart();
-        while (!fe::TimeReached(t, _duration) && count < _endCount) {
-            t += fe::Time::DeltaTime();
-            count += step;
-            show(count);
-            if (OnUpdate) OnUpdate();
-            co_await fe::NextFrame();
-        }
-        show(_endCount);
-        if (OnComplete) OnComplete();
+        return _CountText(_text, _startCount, _endCount, _duration, +1, std::move(OnStart),
+                          std::move(OnComplete), std::move(OnUpdate), _delay);
     }
 
     // UpdateText mirrored: counts down from `_startCount` to a lower `_endCount` (UpdateText jumps to
@@ -83,18 +67,29 @@ public:
     static fe::Routine _CountDownText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
                                       std::function<void()> OnStart, std::function<void()> OnComplete,
                                       std::function<void()> OnUpdate, float _delay) {
+        return _CountText(_text, _startCount, _endCount, _duration, -1, std::move(OnStart),
+                          std::move(OnComplete), std::move(OnUpdate), _delay);
+    }
+
+    // The count both directions share: `direction` +1 counts up (a count down ends at once), -1 down.
+    template <class Label>
+    static fe::Routine _CountText(fe::Ref<Label> _text, int _startCount, int _endCount, float _duration,
+                                  int direction, std::function<void()> OnStart,
+                                  std::function<void()> OnComplete, std::function<void()> OnUpdate,
+                                  float _delay) {
         auto show = [&_text](std::int64_t count) {
             if (_text) _text->SetText(FormatN0(count));
         };
         double t = 0.0;
         std::int64_t count = _startCount;
         show(count);
-        std::int64_t step = CountStep(_endCount, _startCount, _duration);
+        std::int64_t step = direction > 0 ? CountStep(_startCount, _endCount, _duration)
+                                          : CountStep(_endCount, _startCount, _duration);
         co_await fe::Wait(_delay);
         if (OnStart) OnStart();
-        while (!fe::TimeReached(t, _duration) && count > _endCount) {
+        while (!fe::TimeReached(t, _duration) && direction * count < direction * std::int64_t{_endCount}) {
             t += fe::Time::DeltaTime();
-            count -= step;
+            count += direction * step;
             show(count);
             if (OnUpdate) OnUpdate();
             co_await fe::NextFrame();
