@@ -6,6 +6,7 @@
 #include "game/services/AudioManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace frostova {
@@ -24,6 +25,10 @@ void UIGameEnd::OnDestroy() {
 
 void UIGameEnd::SetupGameEndScreen() {
     if (nextBtnTransform) nextBtnTransform->gameObject()->SetActive(true);
+}
+
+void UIGameEnd::SetScreenShotImage(std::shared_ptr<fe::Sprite> sprite) {
+    screenShot_ = std::move(sprite);
 }
 
 void UIGameEnd::OnClickNext() {

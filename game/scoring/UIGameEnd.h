@@ -7,9 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
+
 namespace fe {
 class Transform;
-}
+struct Sprite;
+} // namespace fe
 
 namespace frostova {
 
@@ -20,6 +23,8 @@ public:
     fe::Ref<fe::Transform> nextBtnTransform;
 
     void SetupGameEndScreen();
+    // The square photo from photo mode's capture, shown on the results screen.
+    void SetScreenShotImage(std::shared_ptr<fe::Sprite> sprite);
     // Bound to the next button.
     void OnClickNext();
 
@@ -27,6 +32,9 @@ protected:
     void Awake() override { Singleton::Claim(instance, this, Singleton::Kind::LastWins); }
     void Start() override;
     void OnDestroy() override;
+
+private:
+    std::shared_ptr<fe::Sprite> screenShot_;
 };
 
 } // namespace frostova
