@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Singleton.h"
 #include "game/decorating/CakeEntity.h"
+#include "game/gameplay_ui/CameraManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -40,7 +41,7 @@ void GameFlowManager::SpawnCake() {
     cake->transform()->SetLocalPosition(glm::vec3(0.0f));
     cake->transform()->SetLocalScale(glm::vec3(1.0f));
     CakeEntity = cake->GetComponent<frostova::CakeEntity>();
-    // The camera rig is initialised here once it exists.
+    if (CameraManager::instance) CameraManager::instance->InitCamera();
 }
 
 void GameFlowManager::FixedUpdate() {
@@ -51,7 +52,7 @@ void GameFlowManager::FixedUpdate() {
 
 void GameFlowManager::MoveToPourStage() {
     OnStickerPlaceCompleteEvent.Raise();
-    // Then the camera moves to the pour point.
+    if (CameraManager::instance) CameraManager::instance->MoveToPourStage();
 }
 
 void GameFlowManager::SetTargetReference(std::optional<std::string> picture) {
@@ -59,7 +60,7 @@ void GameFlowManager::SetTargetReference(std::optional<std::string> picture) {
 }
 
 void GameFlowManager::MoveToPullUpStage() {
-    // The camera moves to the pull-up point.
+    if (CameraManager::instance) CameraManager::instance->MoveToPullUpStage();
 }
 
 void GameFlowManager::MoveToPhotoMode() {

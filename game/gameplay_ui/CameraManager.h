@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,7 +28,14 @@ public:
     fe::Ref<fe::Transform> gameOverPoint;
     float moveDuration = 1.0f;
     float initialOffset = 1.0f;
+    fe::Ref<fe::Transform> initialPoint, pourPoint, pullUpPoint, photoModePoint;
     float sensitivity = 100.0f;
+    glm::vec3 previousPos{0.0f}; // viewport position of the pointer at the last press or drag
+    float rotationX = 0.0f;      // orbit yaw, degrees
+    float rotationY = 0.0f;      // orbit pitch, degrees
+
+    // The opening approach lasts this long whatever `moveDuration` is.
+    static constexpr float OpeningDuration = 4.0f;
 
     void InitCamera();
     void MoveToPourStage();
@@ -40,6 +48,18 @@ public:
 
 protected:
     void Awake() override { Singleton::Claim(instance, this, Singleton::Kind::LastWins); }
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Space { Local, World };
+    // Stops the pivot's moves, then moves and turns it onto the anchor; returns the move's tween.
+    fe::Tween MoveTo(const fe::Transform& anchor, Space space);
+    void StopPivot();
+    glm::vec3 PointerViewport() const;
+
+    fe::Ref<fe::Transform> _transform;
 };
 
 } // namespace frostova

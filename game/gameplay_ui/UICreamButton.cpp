@@ -20,6 +20,11 @@ const std::function<void(float)>& UICreamButton::PourProgress() {
     return progress;
 }
 
+void UICreamButton::Start() {
+    if (fillHolder) fillHolder->gameObject()->SetActive(false);
+    if (fillImg) fillImg->SetFillAmount(0.0f);
+}
+
 void UICreamButton::Initialize(int _index) {
     index = _index;
     if (holder) holder->transform()->SetLocalScale(glm::vec3(0.0f));
@@ -40,7 +45,7 @@ void UICreamButton::ToggleVisual(bool state) {
         holder->SetActive(true);
         body->SetLocalScale(glm::vec3(0.0f));
         fe::TweenScale(body, 1.0f, 0.2f).SetEase(fe::Ease::OutBack).SetDelay(delay);
-        if (glowImg) fe::TweenAlpha(glowImg.Get(), 0.7f, 0.5f).SetLoops(-1, fe::LoopType::Yoyo);
+        RestartGlow();
         return;
     }
     body->SetLocalScale(glm::vec3(1.0f));
@@ -48,6 +53,16 @@ void UICreamButton::ToggleVisual(bool state) {
     fe::TweenScale(body, 0.0f, 0.2f).SetEase(fe::Ease::InBack).SetDelay(delay).OnComplete([shown] {
         if (shown) shown->SetActive(false);
     });
+}
+
+void UICreamButton::RestartGlow() {
+    // One pulse per button: a second one started over a running one would fight it for the alpha.
+    if (!glowImg) return;
+    gameObject()->OwnerWorld().Service<fe::TweenManager>().KillTarget(glowImg.Get());
+    glm::vec4 colour = glowImg->Color();
+    if (glowRestAlpha_ < 0.0f) glowRestAlpha_ = colour.a;
+    glowImg->SetColor({colour.r, colour.g, colour.b, glowRestAlpha_});
+    fe::TweenAlpha(glowImg.Get(), 0.7f, 0.5f).SetLoops(-1, fe::LoopType::Yoyo);
 }
 
 void UICreamButton::OnPointerDown(const fe::PointerEventData& /*event*/) {

@@ -1,7 +1,6 @@
 #pragma once
 // A cream choice of the HUD, made from the cream's button template. A press picks that cream and pours
 // it into the current layer; releasing does nothing. Pops in one after another with its neighbours.
-// For now without the fill gauge.
 
 #include "game/core/LevelEnums.h"
 
@@ -22,6 +21,8 @@ class UICreamButton : public fe::Component {
 public:
     IngredientType CreamType = IngredientType::Blue;
     int index = 0; // position among the level's creams; staggers the pop-in
+    fe::Ref<fe::Transform> fillHolder; // a fill gauge, kept hidden and empty
+    fe::Ref<fe::Image> fillImg;
     fe::Ref<fe::Image> glowImg;
     fe::Ref<fe::GameObject> holder; // the visible body
     bool isSelected = false;
@@ -37,7 +38,13 @@ public:
     static const std::function<void(float)>& PourProgress();
 
 protected:
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    void RestartGlow();
+
+    float glowRestAlpha_ = -1.0f; // the glow's alpha before its first pulse
 };
 
 } // namespace frostova

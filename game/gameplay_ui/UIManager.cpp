@@ -3,20 +3,23 @@
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/decorating/CakeEntity.h"
+#include "game/gameplay_ui/CameraManager.h"
 #include "game/gameplay_ui/UICreamButton.h"
 #include "game/gameplay_ui/UIGlitterButton.h"
 #include "game/services/AudioManager.h"
 
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NumberFormat.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace frostova {
 
@@ -47,8 +50,12 @@ void SlideIn(fe::Ref<fe::Image>& background) {
 } // namespace
 
 void UIManager::Start() {
-    // The order goes up when the main menu's fade-in would end.
-    Invoke(&UIManager::ShowTargetReference, 0.55f);
+    if (levelCountText && GameManager::instance)
+        levelCountText->SetText(LevelLabel(GameManager::GetPlayedLevel()));
+    if (mainMenuCanvasGroup) {
+        mainMenuCanvasGroup->SetAlpha(0.0f);
+        mainMenuCanvasGroup->SetBlocksRaycasts(false);
+    }
     for (auto* group : {&creamPourSliderCanvasGroup, &creamOptionCanvasGroup, &glitterOptionCanvasGroup})
         if (*group) (*group)->SetAlpha(0.0f);
     // Unseen panels take no presses until their stage shows them.
@@ -59,9 +66,13 @@ void UIManager::Start() {
         flow->OnCreamPourCompleteEvent.Subscribe(this, &UIManager::OnCreamPourComplete);
         flow->OnGlitterPourCompleteEvent.Subscribe(this, &UIManager::OnGlitterPourComplete);
     }
+    ShowMainMenu();
 }
 
 void UIManager::OnDestroy() {
+    auto& tweens = gameObject()->OwnerWorld().Service<fe::TweenManager>();
+    for (fe::Object* target : std::initializer_list<fe::Object*>{startButtonRect.Get(), tapToStartText.Get()})
+        if (target) tweens.KillTarget(target);
     if (GameFlowManager* flow = GameFlowManager::instance) {
         flow->OnStickerPlaceCompleteEvent.Unsubscribe(this, &UIManager::OnStickerPlaceComplete);
         flow->OnCreamPourCompleteEvent.Unsubscribe(this, &UIManager::OnCreamPourComplete);
@@ -69,18 +80,48 @@ void UIManager::OnDestroy() {
     }
 }
 
-void UIManager::ShowTargetReference() {
+std::string UIManager::LevelLabel(int playedLevels) {
+    return "LEVEL " + fe::NumberFormat::TwoDigits(playedLevels + 1);
+}
+
+// --- main menu
+
+void UIManager::ShowMainMenu() {
+    if (startButtonRect) startButtonRect->SetLocalScale(glm::vec3(0.0f));
+    if (!mainMenuCanvasGroup) return;
+    fe::TweenAlpha(mainMenuCanvasGroup.Get(), 1.0f, 0.3f).SetDelay(0.25f).OnComplete([self = fe::Ref(this)] {
+        if (self) self->OnMainMenuShown();
+    });
+}
+
+void UIManager::OnMainMenuShown() {
     if (GameFlowManager::instance && GameManager::instance)
         GameFlowManager::instance->SetTargetReference(GameManager::GetCurrentLevelData().TargetThumbnail);
+    Blocks(mainMenuCanvasGroup, true);
+    if (!startButtonRect) return;
+    fe::TweenScale(startButtonRect.Get(), 1.0f, 0.5f)
+        .SetEase(fe::Ease::OutBack)
+        .OnComplete([self = fe::Ref(this)] {
+            if (self) self->PulseStart();
+        });
+}
+
+void UIManager::PulseStart() {
+    if (startButtonRect)
+        fe::TweenScale(startButtonRect.Get(), 1.03f, 0.3f).SetLoops(-1, fe::LoopType::Yoyo);
+    if (tapToStartText) fe::TweenAlpha(tapToStartText.Get(), 0.7f, 0.2f).SetLoops(-1, fe::LoopType::Yoyo);
 }
 
 void UIManager::OnClickStart() {
     if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     if (GameManager::instance) GameManager::instance->OnGameStart();
+    auto& tweens = gameObject()->OwnerWorld().Service<fe::TweenManager>();
     if (startButtonRect) {
-        fe::TweenManager::Current().KillTarget(startButtonRect.Get());
+        tweens.KillTarget(startButtonRect.Get());
         if (startButtonRect->Parent()) startButtonRect->Parent()->gameObject()->SetActive(false);
     }
+    Show(levelCountHolder, false);
+    if (tapToStartText) tweens.KillTarget(tapToStartText.Get());
     GameFlowManager* flow = GameFlowManager::instance;
     if (!flow) return;
     flow->OnGameStartEvent.Raise();
@@ -117,6 +158,10 @@ void UIManager::SetupCreamUIOptions() {
         button->Initialize(static_cast<int>(i));
     }
     SlideIn(creamBG);
+    int layers = CakeEntity::instance ? CakeEntity::instance->creamLayerCount : 0;
+    std::size_t bar = layers == 3 ? 1 : 0;
+    if ((layers == 2 || layers == 3) && bar < creamBars.size() && creamBars[bar])
+        creamBars[bar]->SetActive(true);
 }
 
 void UIManager::ShowCreamOptions() {
@@ -217,11 +262,9 @@ void UIManager::OnGlitterPourComplete() {
 // --- pull-up
 
 glm::vec3 UIManager::ViewportOf(const fe::PointerEventData& event) const {
-    // The camera rig's camera once it exists; the main camera until then.
-    if (fe::Camera* camera = fe::Camera::Main())
-        return camera->ScreenToViewportPoint(glm::vec3(event.position, 0.0f));
-    glm::vec2 screen = gameObject()->OwnerWorld().Service<fe::Input>().ScreenSize();
-    return {event.position / glm::max(screen, glm::vec2(1.0f)), 0.0f};
+    CameraManager* rig = CameraManager::instance;
+    if (!rig || !rig->MainCamera) return glm::vec3(0.0f);
+    return rig->MainCamera->ScreenToViewportPoint(glm::vec3(event.position, 0.0f));
 }
 
 void UIManager::OnPointerDownPullUp(const fe::PointerEventData& event) {

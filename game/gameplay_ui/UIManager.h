@@ -1,8 +1,7 @@
 #pragma once
-// The gameplay scene's heads-up display, for now as far as the decorating stages need it: the start
-// button, the cream option panel shown once per layer to fill with its pour bar, the glitter option
-// panel and the pull-up button that lifts the finished cake. The main menu's level label and fades
-// join it later.
+// The gameplay scene's heads-up display: the main menu (level label, the start button that pops in and
+// pulses, the blinking hint), the cream option panel shown once per layer to fill with its pour bar,
+// the glitter option panel and the pull-up button that lifts the finished cake.
 
 #include "game/core/Singleton.h"
 
@@ -13,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace fe {
@@ -20,6 +20,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Slider;
+class Text;
 struct PointerEventData;
 } // namespace fe
 
@@ -34,10 +35,14 @@ public:
 
     fe::Ref<fe::CanvasGroup> mainMenuCanvasGroup;
     fe::Ref<fe::RectTransform> startButtonRect; // its parent object is the start button's container
+    fe::Ref<fe::GameObject> levelCountHolder;
+    fe::Ref<fe::Text> levelCountText;
+    fe::Ref<fe::Text> tapToStartText;
     fe::Ref<fe::Image> creamBG;
     fe::Ref<fe::CanvasGroup> creamOptionCanvasGroup;
     fe::Ref<fe::GameObject> creamOptionsHolder;
     fe::Ref<fe::CanvasGroup> creamPourSliderCanvasGroup;
+    std::vector<fe::Ref<fe::GameObject>> creamBars;    // bar frames: [0] for 2 layers, [1] for 3
     std::vector<fe::Ref<fe::Slider>> creamPourSlider;  // one per layer
     std::vector<fe::Ref<fe::Image>> creamSliderImages; // the coloured fill of each
     fe::Ref<fe::CanvasGroup> glitterOptionCanvasGroup;
@@ -60,13 +65,18 @@ public:
     void OnDragPullUp(const fe::PointerEventData& event);
     void OnPullUp();
 
+    // "LEVEL 01" for the first level played.
+    static std::string LevelLabel(int playedLevels);
+
 protected:
     void Awake() override { Singleton::Claim(instance, this, Singleton::Kind::LastWins); }
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void ShowTargetReference();
+    void ShowMainMenu();
+    void OnMainMenuShown();
+    void PulseStart();
     void OnStickerPlaceComplete();
     void OnCreamPourComplete();
     void OnGlitterPourComplete();

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the button template of every cream and glitter of the catalogue under its name
-// ("CreamButtonPink", "GlitterButtonYellow"): a round swatch in the ingredient's colour with a piped
-// swirl or sparkles on it and a soft glow behind, which the HUD instantiates for the level's options.
+// ("CreamButtonPink", "GlitterButtonYellow"): a cream-white card with a piped swirl or a sparkle jar in
+// the ingredient's colour and a soft glow behind, which the HUD instantiates for the level's options.
 
 #include "game/core/LevelDataContainer.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 
 namespace frostova {
@@ -20,20 +21,21 @@ namespace {
 
 constexpr glm::vec4 kTrack{1.0f, 0.93f, 0.96f, 0.95f};
 
-// A panel at the bottom of the screen: its background and canvas group on the same object.
+// A sheet along the bottom of the screen: its background and canvas group on the same object, so the
+// panel that fades out on a choice is the one that comes back for the next.
 fe::RectTransform* OptionPanel(fe::World& world, const std::string& name, fe::RectTransform* parent) {
     fe::RectTransform* panel = fe::ui::Rect(world, name, parent,
                                             {.anchor = Anchor::BottomCentre,
                                              .pivot = Anchor::BottomCentre,
-                                             .position = {0.0f, 60.0f},
-                                             .size = {1000.0f, 300.0f}});
-    fe::ui::Image(panel, {.sprite = "panel", .type = fe::Image::Type::Sliced});
+                                             .position = {0.0f, 0.0f},
+                                             .size = {1080.0f, 340.0f}});
+    fe::ui::Image(panel, {.sprite = "bottom_sheet", .type = fe::Image::Type::Sliced});
     panel->gameObject()->AddComponent<fe::CanvasGroup>();
     return panel;
 }
 
 fe::RectTransform* OptionRow(fe::World& world, const std::string& name, fe::RectTransform* panel) {
-    fe::RectTransform* row = fe::ui::Fill(world, name, panel, {30.0f, 30.0f, 30.0f, 30.0f});
+    fe::RectTransform* row = fe::ui::Fill(world, name, panel, {30.0f, 40.0f, 30.0f, 40.0f});
     auto* layout = row->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
     layout->SetSpacing(40.0f);
     layout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
@@ -62,6 +64,27 @@ std::vector<fe::Slider*> PourBar(fe::World& world, fe::RectTransform* bar, std::
     return sliders;
 }
 
+// The frame over the bar with a divider between each layer's stretch.
+fe::GameObject* BarFrame(fe::World& world, fe::RectTransform* bar, int layers) {
+    std::string name = "BarFrame" + std::to_string(layers);
+    fe::RectTransform* frame = fe::ui::Fill(world, name, bar, glm::vec4(-10.0f));
+    fe::ui::Image(frame, {.sprite = "bar_frame_" + std::to_string(layers), .raycastTarget = false});
+    frame->gameObject()->SetActive(false);
+    return frame->gameObject();
+}
+
+// The level pill at the top centre, under the top bar.
+fe::RectTransform* LevelPill(fe::World& world, fe::RectTransform* parent, fe::Text*& label) {
+    fe::RectTransform* pill = fe::ui::Rect(world, "LevelCountHolder", parent,
+                                           {.anchor = Anchor::TopCentre, .position = {0.0f, -300.0f},
+                                            .size = {380.0f, 120.0f}});
+    fe::ui::Image(pill, {.sprite = "level_pill", .type = fe::Image::Type::Sliced, .raycastTarget = false});
+    label = fe::ui::Label(fe::ui::Fill(world, "LevelCountText", pill, {0.0f, 8.0f, 0.0f, 0.0f}), "LEVEL 01",
+                          {.fontSize = 64.0f, .wrap = false});
+    label->SetEffect(fe::Text::Effect::Shadow, glm::vec4(glm::vec3(Palette::Ink), 0.45f), 4.0f);
+    return pill;
+}
+
 } // namespace
 
 UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& canvas) {
@@ -70,10 +93,17 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     built.manager = hud->gameObject()->AddComponent<UIManager>();
     fe::RectTransform* mainMenu = fe::ui::Fill(world, "MainMenu", hud);
     auto* mainMenuGroup = mainMenu->gameObject()->AddComponent<fe::CanvasGroup>();
+    fe::Text* levelLabel = nullptr;
+    fe::RectTransform* levelPill = LevelPill(world, mainMenu, levelLabel);
     fe::RectTransform* startHolder = fe::ui::Fill(world, "StartButtonHolder", mainMenu);
     built.startButton = PastelButton::Build(
         world, "StartButton", startHolder, "Start",
         {.anchor = Anchor::BottomCentre, .position = {0.0f, 320.0f}, .size = {520.0f, 180.0f}});
+    fe::Text* hint = fe::ui::Label(
+        fe::ui::Rect(world, "TapToStartText", startHolder,
+                     {.anchor = Anchor::BottomCentre, .position = {0.0f, 500.0f}, .size = {700.0f, 90.0f}}),
+        "Tap to start", {.fontSize = 60.0f, .color = Palette::Ink});
+    hint->SetRaycastTarget(false);
 
     // --- the cream panel and the pour bar
     fe::RectTransform* creamPanel = OptionPanel(world, "CreamPanel", hud);
@@ -84,6 +114,7 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     auto* barGroup = bar->gameObject()->AddComponent<fe::CanvasGroup>();
     std::vector<fe::Image*> fills;
     built.pourSliders = PourBar(world, bar, fills);
+    fe::GameObject* frames[] = {BarFrame(world, bar, 2), BarFrame(world, bar, 3)};
 
     // --- the glitter panel
     fe::RectTransform* glitterPanel = OptionPanel(world, "GlitterPanel", hud);
@@ -94,11 +125,11 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     built.pullUpButton =
         fe::ui::Rect(world, "PullUpButton", hud,
                      {.anchor = Anchor::BottomCentre, .position = {0.0f, 300.0f}, .size = {560.0f, 190.0f}});
-    fe::ui::Image(built.pullUpButton, {.sprite = "button", .type = fe::Image::Type::Sliced});
+    fe::ui::Image(built.pullUpButton, {.sprite = "pullup_pill", .type = fe::Image::Type::Sliced});
     fe::ui::Image(
-        fe::ui::Rect(world, "Arrow", built.pullUpButton,
-                     {.anchor = Anchor::CentreLeft, .position = {110.0f, 4.0f}, .size = {110.0f, 110.0f}}),
-        {.sprite = "arrow_up", .raycastTarget = false});
+        fe::ui::Rect(world, "Chevrons", built.pullUpButton,
+                     {.anchor = Anchor::CentreLeft, .position = {110.0f, 6.0f}, .size = {110.0f, 110.0f}}),
+        {.sprite = "chevrons_up", .raycastTarget = false});
     fe::ui::Label(fe::ui::Fill(world, "Label", built.pullUpButton, {150.0f, 0.0f, 20.0f, 0.0f}), "Pull up!",
                   {.fontSize = 76.0f})
         ->SetEffect(fe::Text::Effect::Shadow, Palette::ButtonLabelShadow, 4.0f);
@@ -109,10 +140,15 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
     UIManager& ui = *built.manager;
     ui.mainMenuCanvasGroup = mainMenuGroup;
     ui.startButtonRect = static_cast<fe::RectTransform*>(built.startButton->transform());
+    ui.levelCountHolder = levelPill->gameObject();
+    ui.levelCountText = levelLabel;
+    ui.tapToStartText = hint;
     ui.creamBG = creamPanel->gameObject()->GetComponent<fe::Image>();
     ui.creamOptionCanvasGroup = creamPanel->gameObject()->GetComponent<fe::CanvasGroup>();
     ui.creamOptionsHolder = built.creamOptions->gameObject();
     ui.creamPourSliderCanvasGroup = barGroup;
+    for (fe::GameObject* frame : frames)
+        ui.creamBars.emplace_back(frame);
     for (std::size_t k = 0; k < built.pourSliders.size(); ++k) {
         ui.creamPourSlider.emplace_back(built.pourSliders[k]);
         ui.creamSliderImages.emplace_back(fills[k]);

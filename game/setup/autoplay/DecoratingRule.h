@@ -17,8 +17,9 @@ public:
     std::optional<AutoplayMove> Next(AutoplayContext& context) override;
     void Made(const AutoplayMove& move, AutoplayContext& context) override;
 
-    // Canvas units: far enough up to lift the cake.
-    static constexpr float PullUpDrag = -320.0f;
+    // The pull-up drag: 0.15 of the screen's height up (canvas units, y down) over ten frames.
+    static constexpr float PullUpDrag = -0.15f * 1920.0f;
+    static constexpr float PullUpSeconds = 10.0f / 60.0f;
 
 private:
     std::optional<std::string> CreamButton(AutoplayContext& context);

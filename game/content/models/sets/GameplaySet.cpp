@@ -1,5 +1,6 @@
 #include "game/content/models/sets/GameplaySet.h"
 
+#include "game/content/gameplay_ui/CameraRigPart.h"
 #include "game/content/models/ModelKit.h"
 #include "game/content/models/Palette.h"
 #include "game/content/models/sets/EnvironmentMaterials.h"
@@ -20,8 +21,11 @@ constexpr float kPlateTop = 0.42f;
 
 GameplaySet::Built GameplaySet::Build(fe::World& world) {
     Built built;
-    built.camera = ModelKit::MakeCamera(world, {0.0f, 3.6f, 6.6f}, {0.0f, 1.35f, 0.0f}, 38.0f,
-                                        glm::vec4(Palette::GameplaySky, 1.0f));
+    // The table's front view: where the rig waits until a cake gives it its anchors, and where it
+    // steps back to behind the results once the photo is taken.
+    const CameraRigPart::View front{{0.0f, 3.6f, 6.6f}, {0.0f, 1.35f, 0.0f}};
+    built.rig = CameraRigPart::Build(world, front, front, 38.0f, glm::vec4(Palette::GameplaySky, 1.0f));
+    built.camera = built.rig.camera;
     ModelKit::MakeSun(world, {-50.0f, -30.0f, 0.0f}, 0.6f);
     fe::Transform* root = world.CreateObject("GameplaySet")->transform();
 

@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay scene's placeholder set: a round table with a turntable and cake plate in front of a
-// soft backdrop that wears the level's environment material, under a portrait camera.
+// soft backdrop that wears the level's environment material, seen through the camera rig.
+
+#include "game/content/gameplay_ui/CameraRigPart.h"
 
 #include "engine/core/World.h"
 
@@ -14,7 +16,8 @@ namespace frostova {
 class GameplaySet {
 public:
     struct Built {
-        fe::Camera* camera = nullptr;
+        CameraRigPart::Built rig;
+        fe::Camera* camera = nullptr;            // the rig's "Main Camera"
         fe::MeshRenderer* environment = nullptr; // the backdrop
         fe::Transform* cakeHolder = nullptr;     // on top of the plate, where the cake stands
     };
