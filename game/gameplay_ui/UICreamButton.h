@@ -20,7 +20,7 @@ namespace frostova {
 class UICreamButton : public fe::Component {
 public:
     IngredientType CreamType = IngredientType::Blue;
-    int index = 0; // position among the level's creams; staggers the pop-in
+    int index = 0;                     // position among the level's creams; staggers the pop-in
     fe::Ref<fe::Transform> fillHolder; // a fill gauge, kept hidden and empty
     fe::Ref<fe::Image> fillImg;
     fe::Ref<fe::Image> glowImg;

@@ -107,8 +107,7 @@ void UIManager::OnMainMenuShown() {
 }
 
 void UIManager::PulseStart() {
-    if (startButtonRect)
-        fe::TweenScale(startButtonRect.Get(), 1.03f, 0.3f).SetLoops(-1, fe::LoopType::Yoyo);
+    if (startButtonRect) fe::TweenScale(startButtonRect.Get(), 1.03f, 0.3f).SetLoops(-1, fe::LoopType::Yoyo);
     if (tapToStartText) fe::TweenAlpha(tapToStartText.Get(), 0.7f, 0.2f).SetLoops(-1, fe::LoopType::Yoyo);
 }
 

@@ -80,6 +80,11 @@ expect_exit "failed expect" 6 "$work/wrong.script:2: expect pref Frostova_Level 
 expect_exit "autoplay three levels" 0 "levels: 3 of 3 completed" -- "$game" --offscreen --mute --size 180x320 \
   --fixed-dt 0.0166667 --autoplay --levels 3 --data-dir "$work/d7"
 grep -q '"Frostova_Level": 3' "$work/d7/prefs.json" || fail "three levels did not reach Frostova_Level 3"
+# By presses and drags: a cream pressed for each pour, the glitter tapped on the first two levels (the
+# third has none), each cake pulled up by 0.15 of the screen.
+grep -q 'autoplay: press CreamButton[A-Za-z]* at (' <<<"$out" || fail "no cream was pressed"
+[ "$(grep -c 'autoplay: tap GlitterButton' <<<"$out")" = 2 ] || fail "glitter taps: $(grep -c 'autoplay: tap GlitterButton' <<<"$out")"
+[ "$(grep -c 'autoplay: drag PullUpButton from ([0-9]*, [0-9]*) to ' <<<"$out")" = 3 ] || fail "pull-up drags"
 
 # Seeded cash: the front client orders, one upgrade is bought before start, and after the level the
 # second client has moved up and orders next.

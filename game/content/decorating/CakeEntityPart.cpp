@@ -31,13 +31,13 @@ CameraPointHolder* CameraPoints(fe::World& world, fe::Transform* root, float hei
     // Wide on the table; high over the moulds to look into them; back and up to see them rise; a
     // three-quarter hero shot for the photo.
     holder->camInitialPos =
-        Anchor(world, "CamInitial", t, {0.0f, height + 2.5f, 7.6f}, {0.0f, height * 0.55f, 0.0f});
+        Anchor(world, "CamInitial", t, {0.0f, height + 3.0f, 8.8f}, {0.0f, height * 0.5f + 0.2f, 0.0f});
     holder->camPourPos =
-        Anchor(world, "CamPour", t, {0.0f, height + 3.1f, 4.9f}, {0.0f, height * 0.7f, 0.0f});
+        Anchor(world, "CamPour", t, {0.0f, height + 4.5f, 6.6f}, {0.0f, height * 0.7f - 0.3f, 0.0f});
     holder->camPullUpPos =
-        Anchor(world, "CamPullUp", t, {0.0f, height + 2.4f, 8.4f}, {0.0f, height * 0.8f + 0.3f, 0.0f});
+        Anchor(world, "CamPullUp", t, {0.0f, height + 3.0f, 9.8f}, {0.0f, height + 0.6f, 0.0f});
     holder->camPhotoModePos =
-        Anchor(world, "CamPhotoMode", t, {3.1f, height + 1.5f, 4.6f}, {0.0f, height * 0.5f, 0.0f});
+        Anchor(world, "CamPhotoMode", t, {3.6f, height + 2.4f, 6.6f}, {0.0f, height * 0.5f, 0.0f});
     return holder;
 }
 

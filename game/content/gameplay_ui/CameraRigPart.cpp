@@ -37,7 +37,7 @@ CameraRigPart::Built CameraRigPart::Build(fe::World& world, View rest, View game
     // The opening starts this far behind the initial anchor (the camera looks down -z from the +z side).
     camera.initialOffset = -2.5f;
     camera.moveDuration = 1.2f;
-    camera.sensitivity = 140.0f;        // a drag across the screen turns about 140 degrees, clamped
+    camera.sensitivity = 140.0f;              // a drag across the screen turns about 140 degrees, clamped
     camera.photoModeLimitX = {-20.0f, 12.0f}; // pitch: up over the top, a little down, never under the table
     camera.photoModeLimitY = {-65.0f, 65.0f}; // yaw
     return built;

@@ -27,11 +27,13 @@ Swatch BuildSwatch(fe::World& world, const std::string& name, fe::Transform* par
     Swatch s{};
     s.root = fe::ui::Rect(world, name, parent, {.size = {size, size}});
     s.holder = fe::ui::Fill(world, "Holder", s.root);
-    s.glow = fe::ui::Image(fe::ui::Fill(world, "Glow", s.holder, glm::vec4(-34.0f)),
-                           {.sprite = "soft_glow", .color = {1.0f, 1.0f, 1.0f, 0.35f}, .raycastTarget = false});
+    s.glow =
+        fe::ui::Image(fe::ui::Fill(world, "Glow", s.holder, glm::vec4(-34.0f)),
+                      {.sprite = "soft_glow", .color = {1.0f, 1.0f, 1.0f, 0.35f}, .raycastTarget = false});
     fe::ui::Image(fe::ui::Fill(world, "Card", s.holder), {.sprite = "cream_card"});
     fe::RectTransform* art = fe::ui::Fill(world, "Art", s.holder, glm::vec4(16.0f));
-    fe::ui::Image(fe::ui::Fill(world, "Tinted", art), {.sprite = tinted, .color = colour, .raycastTarget = false});
+    fe::ui::Image(fe::ui::Fill(world, "Tinted", art),
+                  {.sprite = tinted, .color = colour, .raycastTarget = false});
     fe::ui::Image(fe::ui::Fill(world, "Over", art), {.sprite = over, .raycastTarget = false});
     return s;
 }
@@ -51,7 +53,8 @@ void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContaine
     for (const auto& cream : master.CreamOptions) {
         if (cream.creamButton.empty() || world.Prefabs().Contains(cream.creamButton)) continue;
         world.Prefabs().Register(cream.creamButton, [&world, cream](fe::Transform* parent) {
-            Swatch s = BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl", "cream_gloss");
+            Swatch s =
+                BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl", "cream_gloss");
             fe::RectTransform* gauge = nullptr;
             fe::Image* fill = FillGauge(world, s.holder, gauge);
             auto* button = s.root->gameObject()->AddComponent<UICreamButton>();

@@ -75,9 +75,9 @@ fe::GameObject* BarFrame(fe::World& world, fe::RectTransform* bar, int layers) {
 
 // The level pill at the top centre, under the top bar.
 fe::RectTransform* LevelPill(fe::World& world, fe::RectTransform* parent, fe::Text*& label) {
-    fe::RectTransform* pill = fe::ui::Rect(world, "LevelCountHolder", parent,
-                                           {.anchor = Anchor::TopCentre, .position = {0.0f, -300.0f},
-                                            .size = {380.0f, 120.0f}});
+    fe::RectTransform* pill =
+        fe::ui::Rect(world, "LevelCountHolder", parent,
+                     {.anchor = Anchor::TopCentre, .position = {0.0f, -300.0f}, .size = {380.0f, 120.0f}});
     fe::ui::Image(pill, {.sprite = "level_pill", .type = fe::Image::Type::Sliced, .raycastTarget = false});
     label = fe::ui::Label(fe::ui::Fill(world, "LevelCountText", pill, {0.0f, 8.0f, 0.0f, 0.0f}), "LEVEL 01",
                           {.fontSize = 64.0f, .wrap = false});

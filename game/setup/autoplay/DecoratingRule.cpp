@@ -73,7 +73,8 @@ std::optional<AutoplayMove> DecoratingRule::Next(AutoplayContext& context) {
     if (auto cream = CreamButton(context); cream && context.Ready(*cream)) return AutoplayMove::Press(*cream);
     if (auto glitter = GlitterButton(context); glitter && context.Ready(*glitter))
         return AutoplayMove::Tap(*glitter);
-    if (context.Ready("PullUpButton")) return AutoplayMove::Drag("PullUpButton", {0.0f, PullUpDrag}, PullUpSeconds);
+    if (context.Ready("PullUpButton"))
+        return AutoplayMove::Drag("PullUpButton", {0.0f, PullUpDrag}, PullUpSeconds);
     return std::nullopt;
 }
 

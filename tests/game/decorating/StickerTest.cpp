@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SphereCollider.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace frostova;
 using frostova::testing::DecoratingRig;
@@ -86,7 +88,10 @@ TEST_F(StickerFixture, NothingRunsOnTheStickerOnceItIsDestroyed) {
     world.Destroy(Sticker().gameObject());
     Frame();
     EXPECT_FALSE(body);
-    EXPECT_EQ(Tweens().ActiveCount(), 0);
+    // Only the HUD's start button pulse and hint blink are left.
+    int hud = static_cast<int>(Tweens().IsTweening(ui->startButtonRect.Get())) +
+              static_cast<int>(Tweens().IsTweening(ui->tapToStartText.Get()));
+    EXPECT_EQ(Tweens().ActiveCount(), hud);
 }
 
 TEST_F(StickerFixture, TheHolderIsGoneHalfASecondAfterThePhotoAndTheStickerAndMouldsAreOff) {
