@@ -194,7 +194,7 @@ TEST_F(HudFixture, CreamButtonsPopInStaggeredAndGlitterButtonsOneStepLater) {
 }
 
 TEST_F(HudFixture, APressPicksThenTellsTheHudThenPoursThenTapsAndASecondPressInTheChoicePoursNothing) {
-    BuildHud(2, {IngredientType::Pink, IngredientType::Blue, IngredientType::Yellow});
+    BuildHud(3, {IngredientType::Pink, IngredientType::Blue, IngredientType::Yellow});
     PlaceSticker();
     StepFor(0.5f);
     std::vector<std::string> order;
@@ -217,11 +217,15 @@ TEST_F(HudFixture, APressPicksThenTellsTheHudThenPoursThenTapsAndASecondPressInT
     Press(*Cream(0).transform()); // later in the same choice, while it pours
     EXPECT_EQ(creamsPicked.size(), 1u);
     FinishPour();
-    EXPECT_NEAR(Slider(0), 0.5f, 1e-4f) << "the press poured once";
-    EXPECT_EQ(ShownCreams(), (std::vector<int>{0, 1, 2})) << "three creams: all back for the next layer";
-    StepFor(0.5f);
-    Press(*Cream(1).transform()); // the same cream again
-    EXPECT_EQ(creamsPicked.size(), 2u);
+    EXPECT_NEAR(Slider(0), 1.0f / 3.0f, 1e-4f) << "the press poured once";
+    for (int layer = 1; layer < 3; ++layer) {
+        EXPECT_EQ(ShownCreams(), (std::vector<int>{0, 1, 2})) << "three creams: all back for layer " << layer;
+        StepFor(0.5f);
+        Press(*Cream(1).transform()); // the same cream again
+        FinishPour();
+    }
+    const int blue = static_cast<int>(IngredientType::Blue);
+    EXPECT_EQ(creamsPicked, (std::vector<int>{blue, blue, blue}));
 }
 
 TEST_F(HudFixture, WithFourCreamsAUsedCreamLeavesTheChoiceAndTheOthersKeepTheirPlaces) {
