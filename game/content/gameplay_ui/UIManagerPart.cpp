@@ -20,6 +20,7 @@ namespace Anchor = fe::ui::Anchor;
 namespace {
 
 constexpr glm::vec4 kTrack{1.0f, 0.93f, 0.96f, 0.95f};
+constexpr glm::vec4 kMintShadow{0.24f, 0.62f, 0.51f, 0.9f}; // the pull-up pill's lip
 
 // A sheet along the bottom of the screen: its background and canvas group on the same object, so the
 // panel that fades out on a choice is the one that comes back for the next.
@@ -132,7 +133,7 @@ UIManagerPart::Built UIManagerPart::Build(fe::World& world, fe::RectTransform& c
         {.sprite = "chevrons_up", .raycastTarget = false});
     fe::ui::Label(fe::ui::Fill(world, "Label", built.pullUpButton, {150.0f, 0.0f, 20.0f, 0.0f}), "Pull up!",
                   {.fontSize = 76.0f})
-        ->SetEffect(fe::Text::Effect::Shadow, Palette::ButtonLabelShadow, 4.0f);
+        ->SetEffect(fe::Text::Effect::Shadow, kMintShadow, 4.0f);
     built.pullUpTrigger = built.pullUpButton->gameObject()->AddComponent<fe::EventTrigger>();
     built.pullUpButton->gameObject()->SetActive(false);
 
