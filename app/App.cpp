@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetFolder.h"
+#include "app/Platform.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SilentBackend.h"
@@ -9,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Png.h"
-#include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <utility>
 
 namespace frostova {
@@ -35,6 +34,7 @@ int App::Run() {
         fe::WindowSettings ws;
         ws.size = options_.size;
         ws.offscreen = options_.offscreen;
+        Platform::AdjustWindow(ws);
         window = std::make_unique<fe::SdlWindow>(ws);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "frostova: %s\n", e.what());
@@ -100,12 +100,11 @@ int App::Run() {
             if (lastFrame) break;
 
             // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
-            if (options_.fixedDt && window->Offscreen()) continue;
             int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
             nextFrame +=
                 std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (nextFrame < clock::now()) nextFrame = clock::now();
-            std::this_thread::sleep_until(nextFrame);
+            Platform::WaitForFrame(nextFrame, options_.fixedDt && window->Offscreen());
         }
         // Closed by the user before the last frame: draw one more so the screenshot shows the end state.
         if (window->QuitRequested() && !options_.screenshot.empty()) {
@@ -120,8 +119,7 @@ int App::Run() {
 }
 
 void App::InstallServices(fe::World& world) {
-    fe::SdlDesktopServices::Install(world, options_.offscreen ? fe::SdlDesktopServices::Mode::Offscreen
-                                                              : fe::SdlDesktopServices::Mode::Desktop);
+    Platform::InstallServices(world, options_.offscreen);
     auto& audio = world.Service<fe::AudioDevice>();
     // Muted means no device at all; otherwise open it now so a missing sound card shows at start-up.
     if (options_.mute)

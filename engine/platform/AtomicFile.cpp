@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -23,6 +24,13 @@ bool Fail(std::string* error, std::string message) {
     else
         Log::Error("{}", message);
     return false;
+}
+} // namespace
+
+namespace {
+std::atomic<std::uint64_t>& WriteCounter() {
+    static std::atomic<std::uint64_t> writes{0};
+    return writes;
 }
 } // namespace
 
@@ -56,7 +64,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
         return Fail(error, "could not replace " + path.string() + ": " + reason);
     }
     SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    WriteCounter().fetch_add(1);
     return true;
+}
+
+std::uint64_t AtomicFile::Writes() {
+    return WriteCounter().load();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Whole-file writes that a crash can never leave half done (temp file, flush, fsync, rename), and
 // setting a damaged file aside so that it is kept for inspection instead of overwritten.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ public:
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
     // Deletes "<path>.tmp-<pid>" files left by writers that were killed mid-write; returns how many.
     static int RemoveStaleTemps(const std::filesystem::path& path);
+    // How many writes have succeeded so far (any thread): the browser build copies its files to
+    // lasting storage whenever this moves.
+    static std::uint64_t Writes();
 
 private:
     static void SyncFolder(const std::filesystem::path& folder);

@@ -25,8 +25,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offsc
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start SDL video");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.openGlEs ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
@@ -43,7 +44,8 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offsc
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        auto error = SdlFailure("cannot create an OpenGL 3.3 core context");
+        auto error = SdlFailure(settings.openGlEs ? "cannot create an OpenGL ES 3.0 context"
+                                                    : "cannot create an OpenGL 3.3 core context");
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw error;
