@@ -28,7 +28,7 @@ public:
     // Exit code: 0 on a clean run, non-zero (with a message on stderr) when start-up fails:
     // 1 unexpected error, 2 no window, 3 no renderer, 4 screenshot not written, 5 bad game data;
     // or the code `finished` gave.
-    int Run();
+    int Run() noexcept;
 
     // Writes the frame being drawn to a PNG once it is done (a script's screenshot step).
     void RequestScreenshot(std::filesystem::path path) { requestedShot_ = std::move(path); }

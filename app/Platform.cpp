@@ -14,6 +14,11 @@ void Platform::InstallServices(fe::World& world, bool offscreen) {
                                                      : fe::SdlDesktopServices::Mode::Desktop);
 }
 
+void Platform::RunFrames(std::function<bool()>& frame, const int&) noexcept {
+    while (frame()) {
+    }
+}
+
 void Platform::WaitForFrame(Clock::time_point next, bool mayRush) {
     if (!mayRush) std::this_thread::sleep_until(next);
 }

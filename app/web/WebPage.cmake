@@ -8,7 +8,6 @@ set(font "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
 target_link_options(frostova PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3 -lopenal -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
-  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
   -sEXIT_RUNTIME=1 -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
   -fexceptions
   "--shell-file=${page}/index.html" "--pre-js=${page}/page.js"

@@ -23,6 +23,9 @@ public:
     // How many writes have succeeded so far (any thread): the browser build copies its files to
     // lasting storage whenever this moves.
     static std::uint64_t Writes();
+    // Off where files live in memory and are copied to lasting storage by other means (the browser,
+    // whose fsync would copy its whole data folder each time).
+    static void SetSyncToDisk(bool sync);
 
 private:
     static void SyncFolder(const std::filesystem::path& folder);

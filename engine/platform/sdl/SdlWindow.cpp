@@ -17,10 +17,14 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offscreen) {
+SdlWindow::SdlWindow(const WindowSettings& settings)
+    : offscreen_(settings.offscreen), pauseUnfocused_(settings.pauseUnfocused) {
     // One input path: the mouse arrives as a finger, and real fingers do not also arrive as a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // In the browser the app hands control back once a frame itself; SDL must not also do it inside
+    // the buffer swap (it cannot from there).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start SDL video");
 

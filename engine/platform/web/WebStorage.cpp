@@ -8,6 +8,9 @@ namespace fe {
 
 namespace {
 EM_JS(void, FeStorageSync, (), { Module.frostova.storage.sync(); });
+
+// The data folder is in memory: fsync would only start a copy of all of it in the middle of a write.
+[[maybe_unused]] const bool kMemoryFiles = (AtomicFile::SetSyncToDisk(false), true);
 } // namespace
 
 WebStorage::WebStorage(World& world) : world_(world), syncedWrites_(AtomicFile::Writes()) {
