@@ -24,7 +24,11 @@ Module.frostova = Module.frostova || {};
 
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
-  Module.onExit = (code) => console.log(`frostova: exited with code ${code}`);
+  // The last frame's saves come after the last per-frame copy: copy once more on the way out.
+  Module.onExit = (code) => {
+    console.log(`frostova: exited with code ${code}`);
+    f.storage.sync();
+  };
   Module.setStatus = (text) => {
     const status = document.getElementById('status');
     if (status) status.textContent = text;

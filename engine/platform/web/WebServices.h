@@ -1,6 +1,7 @@
 #pragma once
 // The browser build's platform services: the browser's share sheet, the analytics outbox and the data
-// folder kept in IndexedDB. Haptics keep their recording back end.
+// folder kept in IndexedDB, and the loaded scenes reported to the page. Haptics keep their recording
+// back end.
 
 namespace fe {
 
