@@ -107,7 +107,8 @@ int App::Run() noexcept {
                 std::optional<int> over = finished ? finished(message) : std::nullopt;
                 if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
                 bool lastFrame = over || (options_.frames > 0 && frame >= options_.frames);
-                if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world, options_.screenshot)) {
+                if (lastFrame && !options_.screenshot.empty() &&
+                    !WriteScreenshot(world, options_.screenshot)) {
                     code = 4;
                     return false;
                 }

@@ -3,15 +3,9 @@
 // two levels with a picture at every stage, and progress survives a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { chromiumOptions, serveBuild } from './serve.mjs';
 
-const root = fileURLToPath(new URL('../../build/web/', import.meta.url));
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
 // A frame of the game is a picture full of detail; a blank or one-colour 360 x 640 PNG is a few KB.
 const kNotBlankBytes = 20000;
 // Software GL is slow: two decorated levels take a minute or two.
@@ -22,26 +16,8 @@ let origin;
 let browser;
 
 before(async () => {
-  server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '');
-    const file = path || 'index.html';
-    try {
-      const body = await readFile(join(root, file));
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--autoplay-policy=no-user-gesture-required'],
-  });
+  ({ server, origin } = await serveBuild());
+  browser = await puppeteer.launch(chromiumOptions);
 });
 
 after(async () => {

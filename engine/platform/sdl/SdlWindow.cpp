@@ -49,7 +49,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         auto error = SdlFailure(settings.openGlEs ? "cannot create an OpenGL ES 3.0 context"
-                                                    : "cannot create an OpenGL 3.3 core context");
+                                                  : "cannot create an OpenGL 3.3 core context");
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw error;

@@ -21,7 +21,7 @@ struct WindowSettings {
     bool offscreen = false;
     bool vsync = true;
     bool resizable = true;
-    bool openGlEs = false; // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
+    bool openGlEs = false;      // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
     bool pauseUnfocused = true; // the browser pauses a hidden page by itself, and focus means little there
 };
 

@@ -12,12 +12,10 @@ namespace fe {
 
 namespace {
 
-EM_JS(int, FeSvgOpen, (const char* text, int length), {
-    return Module.frostova.svg.open(UTF8ToString(text, length));
-});
-EM_JS(int, FeSvgDraw, (int handle, int width, int height, unsigned char* out), {
-    return Module.frostova.svg.draw(handle, width, height, out);
-});
+EM_JS(int, FeSvgOpen, (const char* text, int length),
+      { return Module.frostova.svg.open(UTF8ToString(text, length)); });
+EM_JS(int, FeSvgDraw, (int handle, int width, int height, unsigned char* out),
+      { return Module.frostova.svg.draw(handle, width, height, out); });
 EM_JS(void, FeSvgClose, (int handle), { Module.frostova.svg.close(handle); });
 
 // The root element's size: width/height when both are given, else the viewBox's.
@@ -33,8 +31,9 @@ glm::vec2 RootSize(const std::string& svg) {
     glm::vec2 size{number("width"), number("height")};
     std::smatch box;
     if ((size.x <= 0 || size.y <= 0) &&
-        std::regex_search(tag, box,
-                          std::regex("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)")))
+        std::regex_search(
+            tag, box,
+            std::regex("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)")))
         size = {std::stof(box[1].str()), std::stof(box[2].str())};
     return size;
 }
@@ -45,8 +44,8 @@ SvgRaster::SvgRaster(const std::string& svg, const std::string& name) {
     intrinsic_ = RootSize(svg);
     if (intrinsic_.x <= 0 || intrinsic_.y <= 0)
         throw std::runtime_error(name + ": SVG has no width/height or viewBox");
-    handle_ = reinterpret_cast<void*>(static_cast<std::intptr_t>(
-        FeSvgOpen(svg.data(), static_cast<int>(svg.size()))));
+    handle_ = reinterpret_cast<void*>(
+        static_cast<std::intptr_t>(FeSvgOpen(svg.data(), static_cast<int>(svg.size()))));
 }
 
 SvgRaster::~SvgRaster() {

@@ -14,14 +14,16 @@ WebShareSheet*& Current() {
     return sheet;
 }
 
-EM_JS(void, FeShare, (int id, const char* bytes, int length, const char* name, const char* title, const char* text), {
-    Module.frostova.share(id, HEAPU8.slice(bytes, bytes + length), UTF8ToString(name), UTF8ToString(title),
-                          UTF8ToString(text));
-});
+EM_JS(void, FeShare,
+      (int id, const char* bytes, int length, const char* name, const char* title, const char* text), {
+          Module.frostova.share(id, HEAPU8.slice(bytes, bytes + length), UTF8ToString(name),
+                                UTF8ToString(title), UTF8ToString(text));
+      });
 
 } // namespace
 
-WebShareSheet::WebShareSheet(World& world) : sender_(world.Service<MainThreadDispatcher>().ThreadSafeSender()) {
+WebShareSheet::WebShareSheet(World& world)
+    : sender_(world.Service<MainThreadDispatcher>().ThreadSafeSender()) {
     Current() = this;
 }
 
@@ -54,7 +56,9 @@ void WebShareSheet::Answer(int id, int result, const std::string& target) {
     if (it == sheet->pending_.end()) return;
     auto callback = std::move(it->second.onResult);
     sheet->pending_.erase(it);
-    auto outcome = result == 0 ? ShareResult::Shared : result == 1 ? ShareResult::Cancelled : ShareResult::Failed;
+    auto outcome = result == 0   ? ShareResult::Shared
+                   : result == 1 ? ShareResult::Cancelled
+                                 : ShareResult::Failed;
     sheet->sender_.Post([callback = std::move(callback), outcome, target] {
         if (callback) callback(outcome, outcome == ShareResult::Shared ? target : "");
     });

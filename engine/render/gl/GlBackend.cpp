@@ -439,7 +439,8 @@ struct GlBackend::State {
 
 GlBackend::GlBackend() : state_(std::make_unique<State>()) {
     if (std::string offered; !ContextSupported(offered))
-        throw std::runtime_error("OpenGL 3.3 core or OpenGL ES 3.0 is required; this context offers " + offered);
+        throw std::runtime_error("OpenGL 3.3 core or OpenGL ES 3.0 is required; this context offers " +
+                                 offered);
     ++Generation();
     ContextAlive() = true;
     ClearFramebufferCache();

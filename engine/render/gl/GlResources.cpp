@@ -69,10 +69,18 @@ void ApplyDefaults(GLuint program, const std::vector<UniformDefault>& defaults) 
         if (at < 0) continue;
         const float* v = d.values.data();
         switch (d.values.size()) {
-        case 1: glUniform1fv(at, 1, v); break;
-        case 2: glUniform2fv(at, 1, v); break;
-        case 3: glUniform3fv(at, 1, v); break;
-        default: glUniform4fv(at, 1, v); break;
+        case 1:
+            glUniform1fv(at, 1, v);
+            break;
+        case 2:
+            glUniform2fv(at, 1, v);
+            break;
+        case 3:
+            glUniform3fv(at, 1, v);
+            break;
+        default:
+            glUniform4fv(at, 1, v);
+            break;
         }
     }
     glUseProgram(static_cast<GLuint>(bound));
