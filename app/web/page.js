@@ -128,13 +128,16 @@ Module.frostova = Module.frostova || {};
   };
 
   // --- Sound: browsers keep audio suspended until a gesture; resume it on the first touch or click.
+  const audioContexts = () => {
+    if (typeof AL === 'undefined' || !AL.contexts) return [];
+    return Object.keys(AL.contexts).map((id) => AL.contexts[id].audioCtx).filter((ctx) => ctx);
+  };
   const unlock = () => {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
-    Object.keys(AL.contexts).forEach((id) => {
-      const ctx = AL.contexts[id];
-      if (ctx && ctx.audioCtx && ctx.audioCtx.state !== 'running') ctx.audioCtx.resume();
+    audioContexts().forEach((ctx) => {
+      if (ctx.state !== 'running') ctx.resume();
     });
   };
+  f.audioStates = () => audioContexts().map((ctx) => ctx.state);
   ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach((type) => {
     window.addEventListener(type, unlock, { capture: true, passive: true });
   });

@@ -67,16 +67,21 @@ test('the page loads with no console errors and shows the shop', async () => {
   await context.close();
 });
 
-test('a touch tap on Start reaches gameplay', async () => {
+test('a touch tap on Start reaches gameplay and starts the sound', async () => {
   const context = await browser.createBrowserContext();
   const { page, log } = await open(context);
   await waitForLine(log, /page: scenes .*Shop/, 60);
+  const audio = () => page.evaluate(() => Module.frostova.audioStates());
+  // The browser keeps sound off until the player touches the page.
+  assert.ok((await audio()).length > 0, 'no audio context');
+  assert.ok((await audio()).every((state) => state === 'suspended'), `before a touch: ${await audio()}`);
   // Start sits at (540, 1600) of the 1080 x 1920 canvas; the client's order must be placed first.
   for (let i = 0; i < 40 && !(await scenesLoaded(page)).includes('Gameplay'); ++i) {
     await page.touchscreen.tap(180, 533);
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
   assert.match(await scenesLoaded(page), /Gameplay/);
+  assert.deepEqual(await audio(), (await audio()).map(() => 'running'));
   assert.deepEqual(log.errors, []);
   await context.close();
 });
