@@ -86,6 +86,25 @@ test('a touch tap on Start reaches gameplay and starts the sound', async () => {
   await context.close();
 });
 
+test('the canvas follows the window in portrait, its pixel ratio capped at 2', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await page.goto(`${origin}/?mute`);
+  await page.waitForFunction(() => Module.frostova.scenes && Module.frostova.scenes.includes('Shop'), { timeout: 60000 });
+  const canvas = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  assert.deepEqual(await canvas(), { width: 720, height: 1280, cssWidth: 360, cssHeight: 640 });
+  // A wide desktop window gets a full-height 9:16 column.
+  await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => document.getElementById('canvas').height === 700, { timeout: 10000 });
+  const wide = await canvas();
+  assert.ok(Math.abs(wide.width - 700 * 9 / 16) <= 2 && wide.cssHeight === 700, JSON.stringify(wide));
+  await context.close();
+});
+
 test('autoplay completes two levels, every stage drawn, and a reload keeps the progress', { timeout: kAutoplaySeconds * 1000 + 120000 }, async () => {
   const context = await browser.createBrowserContext();
   const { page, log } = await open(context, '?autoplay&levels=2&seed=7&mute');
