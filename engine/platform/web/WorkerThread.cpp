@@ -27,6 +27,7 @@ WorkerThread::WorkerThread(std::string name, OnExit onExit) : name_(std::move(na
 }
 
 WorkerThread::~WorkerThread() {
+    stopping_ = true;
     if (onExit_ == OnExit::DropQueued) jobs_.clear();
     WaitIdle();
     Live().erase(this);
@@ -37,7 +38,7 @@ void WorkerThread::Submit(std::function<void()> job) {
     emscripten_async_call(
         [](void* self) {
             auto* worker = static_cast<WorkerThread*>(self);
-            if (Live().count(worker)) worker->Run();
+            if (Live().count(worker) && !worker->stopping_) worker->Run();
         },
         this, 0);
 }
