@@ -1,7 +1,8 @@
 #pragma once
-// Runs the game: opens the window and GL context, makes the world with its renderer, desktop services
+// Runs the game: opens the window and GL context, makes the world with its renderer, platform services
 // and sound, lets the bootstrap build the first scene, and drives the frame loop at the target frame
-// rate until the window closes or the frame count is reached. Pauses while unfocused or minimised.
+// rate (in the browser, at its display refresh) until the window closes or the frame count is reached.
+// Pauses while unfocused or minimised on the desktop.
 
 #include "app/AppOptions.h"
 
