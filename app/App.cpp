@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetFolder.h"
+#include "app/Platform.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SilentBackend.h"
@@ -9,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Png.h"
-#include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
@@ -22,12 +22,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <functional>
 #include <utility>
 
 namespace frostova {
 
-int App::Run() {
+int App::Run() noexcept {
     // Offscreen runs (tests, CI) write nothing outside their data folder, Mesa's shader cache included.
     if (options_.offscreen) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     std::unique_ptr<fe::SdlWindow> window;
@@ -35,6 +35,7 @@ int App::Run() {
         fe::WindowSettings ws;
         ws.size = options_.size;
         ws.offscreen = options_.offscreen;
+        Platform::AdjustWindow(ws);
         window = std::make_unique<fe::SdlWindow>(ws);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "frostova: %s\n", e.what());
@@ -72,46 +73,67 @@ int App::Run() {
         auto nextFrame = last;
         long frame = 0;
         bool rendered = false;
-        while (true) {
-            window->PumpEvents(input);
-            if (window->QuitRequested()) break;
-            if (window->Paused() && !window->Offscreen()) {
-                window->WaitEvents(100);
-                last = nextFrame = clock::now(); // no catch-up burst after a pause
-                continue;
-            }
-            auto now = clock::now();
-            float dt =
-                options_.fixedDt ? *options_.fixedDt : std::chrono::duration<float>(now - last).count();
-            last = now;
-            world.Step(dt);
-            rendered = true;
-            ++frame;
-            if (requestedShot_ && !WriteScreenshot(world, *std::exchange(requestedShot_, std::nullopt)))
-                return 4;
-            std::string message;
-            std::optional<int> over = finished ? finished(message) : std::nullopt;
-            if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
-            bool lastFrame = over || (options_.frames > 0 && frame >= options_.frames);
-            if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world, options_.screenshot))
-                return 4;
-            if (over) return *over;
-            window->SwapBuffers();
-            if (lastFrame) break;
+        int code = 0;
+        // One frame; false once the run is over, with its exit code in `code`.
+        std::function<bool()> step = [&]() -> bool {
+            try {
+                window->PumpEvents(input);
+                if (window->QuitRequested()) {
+                    // Closed by the user before the last frame: draw one more so the screenshot shows
+                    // the end state.
+                    if (!options_.screenshot.empty()) {
+                        world.Step(0.0f);
+                        if (!rendered || !WriteScreenshot(world, options_.screenshot)) code = 4;
+                    }
+                    return false;
+                }
+                if (window->Paused() && !window->Offscreen()) {
+                    window->WaitEvents(100);
+                    last = nextFrame = clock::now(); // no catch-up burst after a pause
+                    return true;
+                }
+                auto now = clock::now();
+                float dt =
+                    options_.fixedDt ? *options_.fixedDt : std::chrono::duration<float>(now - last).count();
+                last = now;
+                world.Step(dt);
+                rendered = true;
+                ++frame;
+                if (requestedShot_ && !WriteScreenshot(world, *std::exchange(requestedShot_, std::nullopt))) {
+                    code = 4;
+                    return false;
+                }
+                std::string message;
+                std::optional<int> over = finished ? finished(message) : std::nullopt;
+                if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
+                bool lastFrame = over || (options_.frames > 0 && frame >= options_.frames);
+                if (lastFrame && !options_.screenshot.empty() &&
+                    !WriteScreenshot(world, options_.screenshot)) {
+                    code = 4;
+                    return false;
+                }
+                if (over) {
+                    code = *over;
+                    return false;
+                }
+                window->SwapBuffers();
+                if (lastFrame) return false;
 
-            // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
-            if (options_.fixedDt && window->Offscreen()) continue;
-            int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
-            nextFrame +=
-                std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
-            if (nextFrame < clock::now()) nextFrame = clock::now();
-            std::this_thread::sleep_until(nextFrame);
-        }
-        // Closed by the user before the last frame: draw one more so the screenshot shows the end state.
-        if (window->QuitRequested() && !options_.screenshot.empty()) {
-            world.Step(0.0f);
-            if (!rendered || !WriteScreenshot(world, options_.screenshot)) return 4;
-        }
+                // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
+                int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
+                nextFrame +=
+                    std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
+                if (nextFrame < clock::now()) nextFrame = clock::now();
+                Platform::WaitForFrame(nextFrame, options_.fixedDt && window->Offscreen());
+                return true;
+            } catch (const std::exception& e) {
+                fe::Log::Error("frostova: {}", e.what());
+                code = 1;
+                return false;
+            }
+        };
+        Platform::RunFrames(step, code);
+        return code;
     } catch (const std::exception& e) {
         fe::Log::Error("frostova: {}", e.what());
         return 1;
@@ -120,8 +142,7 @@ int App::Run() {
 }
 
 void App::InstallServices(fe::World& world) {
-    fe::SdlDesktopServices::Install(world, options_.offscreen ? fe::SdlDesktopServices::Mode::Offscreen
-                                                              : fe::SdlDesktopServices::Mode::Desktop);
+    Platform::InstallServices(world, options_.offscreen);
     auto& audio = world.Service<fe::AudioDevice>();
     // Muted means no device at all; otherwise open it now so a missing sound card shows at start-up.
     if (options_.mute)

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the game: opens the window and GL context, makes the world with its renderer, desktop services
+// Runs the game: opens the window and GL context, makes the world with its renderer, platform services
 // and sound, lets the bootstrap build the first scene, and drives the frame loop at the target frame
-// rate until the window closes or the frame count is reached. Pauses while unfocused or minimised.
+// rate (in the browser, at its display refresh) until the window closes or the frame count is reached.
+// Pauses while unfocused or minimised on the desktop.
 
 #include "app/AppOptions.h"
 
@@ -28,7 +29,7 @@ public:
     // Exit code: 0 on a clean run, non-zero (with a message on stderr) when start-up fails:
     // 1 unexpected error, 2 no window, 3 no renderer, 4 screenshot not written, 5 bad game data;
     // or the code `finished` gave.
-    int Run();
+    int Run() noexcept;
 
     // Writes the frame being drawn to a PNG once it is done (a script's screenshot step).
     void RequestScreenshot(std::filesystem::path path) { requestedShot_ = std::move(path); }

@@ -2,7 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// OpenAL Soft's loopback extension renders for tests; the browser's OpenAL has no such header.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define FE_OPENAL_LOOPBACK 1
+#else
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
 
 #include <algorithm>
 
@@ -46,6 +52,11 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDefault(std::string& failure) 
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sampleRate, std::string& failure) {
+#ifndef FE_OPENAL_LOOPBACK
+    (void)sampleRate;
+    failure = "OpenAL has no loopback devices";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         failure = "OpenAL has no loopback devices";
         return nullptr;
@@ -69,6 +80,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sampleRate, std::
         return nullptr;
     }
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
+#endif
 }
 
 OpenAlBackend::OpenAlBackend(std::unique_ptr<Device> device) : device_(std::move(device)) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -23,6 +24,18 @@ bool Fail(std::string* error, std::string message) {
     else
         Log::Error("{}", message);
     return false;
+}
+} // namespace
+
+namespace {
+std::atomic<std::uint64_t>& WriteCounter() {
+    static std::atomic<std::uint64_t> writes{0};
+    return writes;
+}
+
+std::atomic<bool>& SyncToDisk() {
+    static std::atomic<bool> sync{true};
+    return sync;
 }
 } // namespace
 
@@ -48,7 +61,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool synced = ::fsync(fd) == 0;
+    bool synced = !SyncToDisk().load() || ::fsync(fd) == 0;
     ::close(fd);
     if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::string reason = std::strerror(errno);
@@ -56,7 +69,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
         return Fail(error, "could not replace " + path.string() + ": " + reason);
     }
     SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    WriteCounter().fetch_add(1);
     return true;
+}
+
+std::uint64_t AtomicFile::Writes() {
+    return WriteCounter().load();
 }
 
 namespace {
@@ -65,7 +83,12 @@ bool IsRunning(pid_t pid) {
 }
 } // namespace
 
+void AtomicFile::SetSyncToDisk(bool sync) {
+    SyncToDisk().store(sync);
+}
+
 void AtomicFile::SyncFolder(const std::filesystem::path& folder) {
+    if (!SyncToDisk().load()) return;
     // The rename is only durable once the folder entry itself reaches the disk.
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

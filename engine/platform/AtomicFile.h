@@ -2,6 +2,7 @@
 // Whole-file writes that a crash can never leave half done (temp file, flush, fsync, rename), and
 // setting a damaged file aside so that it is kept for inspection instead of overwritten.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ public:
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
     // Deletes "<path>.tmp-<pid>" files left by writers that were killed mid-write; returns how many.
     static int RemoveStaleTemps(const std::filesystem::path& path);
+    // How many writes have succeeded so far (any thread): the browser build copies its files to
+    // lasting storage whenever this moves.
+    static std::uint64_t Writes();
+    // Off where files live in memory and are copied to lasting storage by other means (the browser,
+    // whose fsync would copy its whole data folder each time).
+    static void SetSyncToDisk(bool sync);
 
 private:
     static void SyncFolder(const std::filesystem::path& folder);

@@ -1,6 +1,6 @@
 #pragma once
-// A parsed SVG drawing that rasterises (librsvg + cairo) to RGBA images of any pixel size. Recent
-// sizes are cached so a widget drawn at a steady size costs one rasterisation.
+// A parsed SVG drawing that rasterises (through the platform's SvgRaster) to RGBA images of any pixel
+// size. Recent sizes are cached so a widget drawn at a steady size costs one rasterisation.
 
 #include "engine/core/PixelImage.h"
 
@@ -12,6 +12,8 @@
 #include <string>
 
 namespace fe {
+
+class SvgRaster;
 
 class SvgDocument {
 public:
@@ -29,7 +31,7 @@ public:
 
 private:
     SvgDocument() = default;
-    void* handle_ = nullptr; // RsvgHandle
+    std::unique_ptr<SvgRaster> raster_;
     std::string name_;
     glm::vec2 intrinsic_{0.0f};
     struct Cached {

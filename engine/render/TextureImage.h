@@ -11,7 +11,7 @@
 
 namespace fe {
 
-class Sprite;
+struct Sprite;
 class Texture;
 
 class TextureImage {

@@ -1,8 +1,8 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SystemFont.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ft.h>
@@ -40,29 +40,7 @@ struct Font::Sized {
 };
 
 std::filesystem::path Font::FindFile(const std::string& pattern) {
-    // A configuration of our own, released after the lookup: the shared one is never freed.
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) throw std::runtime_error("fontconfig failed to load its configuration");
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) {
-        FcConfigDestroy(config);
-        throw std::runtime_error("fontconfig cannot parse font pattern \"" + pattern + "\"");
-    }
-    FcConfigSubstitute(config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pat, &result);
-    FcPatternDestroy(pat);
-    std::filesystem::path file;
-    if (match) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-            file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcConfigDestroy(config);
-    if (file.empty()) throw std::runtime_error("fontconfig found no font for \"" + pattern + "\"");
-    return file;
+    return SystemFont::Find(pattern);
 }
 
 std::shared_ptr<Font> Font::Default() {

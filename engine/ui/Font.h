@@ -1,7 +1,7 @@
 #pragma once
 // A font face for UI text: shapes UTF-8 runs with HarfBuzz and rasterises glyphs with FreeType into a
 // shared glyph atlas (white, coverage in alpha) that the renderer uploads when its version changes.
-// The default face is the packaged rounded font, found through fontconfig.
+// The default face is the packaged rounded font, found through the platform (fontconfig on desktop).
 
 #include "engine/render/Overlay.h"
 

@@ -17,16 +17,21 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offscreen) {
+SdlWindow::SdlWindow(const WindowSettings& settings)
+    : offscreen_(settings.offscreen), pauseUnfocused_(settings.pauseUnfocused) {
     // One input path: the mouse arrives as a finger, and real fingers do not also arrive as a mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // In the browser the app hands control back once a frame itself; SDL must not also do it inside
+    // the buffer swap (it cannot from there).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start SDL video");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.openGlEs ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
@@ -43,7 +48,8 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offsc
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        auto error = SdlFailure("cannot create an OpenGL 3.3 core context");
+        auto error = SdlFailure(settings.openGlEs ? "cannot create an OpenGL ES 3.0 context"
+                                                  : "cannot create an OpenGL 3.3 core context");
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw error;

@@ -21,6 +21,8 @@ struct WindowSettings {
     bool offscreen = false;
     bool vsync = true;
     bool resizable = true;
+    bool openGlEs = false;      // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
+    bool pauseUnfocused = true; // the browser pauses a hidden page by itself, and focus means little there
 };
 
 class SdlWindow {
@@ -40,7 +42,7 @@ public:
 
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
-    bool Paused() const { return !focused_ || minimised_; }
+    bool Paused() const { return pauseUnfocused_ && (!focused_ || minimised_); }
     glm::ivec2 DrawableSize() const;
     bool Offscreen() const { return offscreen_; }
 
@@ -51,6 +53,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
+    bool pauseUnfocused_ = true;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool minimised_ = false;

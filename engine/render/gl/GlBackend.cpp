@@ -28,6 +28,7 @@ struct PendingCapture {
     std::shared_ptr<Texture> texture;
     GLuint pbo = 0;
     GLsync fence = nullptr;
+    std::vector<std::uint8_t> pixels; // read at once where buffers cannot be mapped for reading (ES)
     CaptureCallback done;
     int age = 0;
 };
@@ -357,6 +358,15 @@ struct GlBackend::State {
         CopyColor(image, *capture.ColorTexture());
         PendingCapture pending;
         pending.texture = capture.ColorTexture();
+        pending.done = std::move(done);
+        if (IsEs()) {
+            pending.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(TextureId(*pending.texture), 0));
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pending.pixels.data());
+            captures.push_back(std::move(pending));
+            return;
+        }
         glGenBuffers(1, &pending.pbo);
         glBindBuffer(GL_PIXEL_PACK_BUFFER, pending.pbo);
         glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(w) * h * 4, nullptr, GL_STREAM_READ);
@@ -366,7 +376,6 @@ struct GlBackend::State {
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, nullptr); // into the buffer: no stall
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         pending.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        pending.done = std::move(done);
         captures.push_back(std::move(pending));
     }
 
@@ -420,7 +429,7 @@ struct GlBackend::State {
         }
         if (c.depth) {
             glDepthMask(GL_TRUE);
-            glClearDepth(1.0);
+            ClearDepth(1.0f);
             mask |= GL_DEPTH_BUFFER_BIT;
         }
         if (mask) glClear(mask);
@@ -429,10 +438,9 @@ struct GlBackend::State {
 };
 
 GlBackend::GlBackend() : state_(std::make_unique<State>()) {
-    if (epoxy_gl_version() < 33 || !epoxy_is_desktop_gl())
-        throw std::runtime_error("OpenGL 3.3 core is required; this context offers " +
-                                 std::to_string(epoxy_gl_version() / 10) + "." +
-                                 std::to_string(epoxy_gl_version() % 10));
+    if (std::string offered; !ContextSupported(offered))
+        throw std::runtime_error("OpenGL 3.3 core or OpenGL ES 3.0 is required; this context offers " +
+                                 offered);
     ++Generation();
     ContextAlive() = true;
     ClearFramebufferCache();
@@ -494,6 +502,12 @@ void GlBackend::PollCaptures() {
     auto& s = *state_;
     std::vector<PendingCapture> ready;
     for (auto it = s.captures.begin(); it != s.captures.end();) {
+        if (!it->fence) { // read already
+            it->texture->AdoptReadback(std::move(it->pixels));
+            ready.push_back(std::move(*it));
+            it = s.captures.erase(it);
+            continue;
+        }
         GLenum status = glClientWaitSync(it->fence, 0, 0);
         bool done = status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED || ++it->age >= 3;
         if (!done) {
@@ -572,10 +586,9 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
                     s.ReleaseTemporary(c.id);
                     s.pendingDepthCopy = c.id;
                 } else if constexpr (std::is_same_v<T, command::BeginSample>) {
-                    if (epoxy_has_gl_extension("GL_KHR_debug"))
-                        glPushDebugGroup(GL_DEBUG_SOURCE_APPLICATION, 0, -1, c.name.c_str());
+                    PushDebugGroup(c.name.c_str());
                 } else if constexpr (std::is_same_v<T, command::EndSample>) {
-                    if (epoxy_has_gl_extension("GL_KHR_debug")) glPopDebugGroup();
+                    PopDebugGroup();
                 }
             },
             command);

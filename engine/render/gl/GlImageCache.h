@@ -4,7 +4,7 @@
 
 #include "engine/render/Overlay.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <map>
 #include <memory>

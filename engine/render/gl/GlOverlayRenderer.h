@@ -6,7 +6,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/gl/GlImageCache.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace fe::gl {
 

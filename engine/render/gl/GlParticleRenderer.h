@@ -6,7 +6,7 @@
 #include "engine/render/ParticleDrawList.h"
 #include "engine/render/gl/GlImageCache.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/UniformDefaults.h"
 
 #include <cstdint>
 #include <map>
@@ -37,7 +38,7 @@ std::map<std::pair<GLuint, GLuint>, GLuint>& Framebuffers() {
 
 GLuint Compile(GLenum stage, const std::string& source, const Shader& shader, std::string& error) {
     const char* stageDefine = stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
-    std::string full = std::string("#version 330 core\n") + stageDefine + "#line 1\n" + source;
+    std::string full = std::string(ShaderPrelude()) + stageDefine + "#line 1\n" + source;
     GLuint id = glCreateShader(stage);
     const char* text = full.c_str();
     glShaderSource(id, 1, &text, nullptr);
@@ -58,10 +59,39 @@ GLuint Compile(GLenum stage, const std::string& source, const Shader& shader, st
     return id;
 }
 
+// Sets the defaults that ES could not take in the source; the caller's program stays bound.
+void ApplyDefaults(GLuint program, const std::vector<UniformDefault>& defaults) {
+    GLint bound = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &bound);
+    glUseProgram(program);
+    for (const auto& d : defaults) {
+        GLint at = glGetUniformLocation(program, d.name.c_str());
+        if (at < 0) continue;
+        const float* v = d.values.data();
+        switch (d.values.size()) {
+        case 1:
+            glUniform1fv(at, 1, v);
+            break;
+        case 2:
+            glUniform2fv(at, 1, v);
+            break;
+        case 3:
+            glUniform3fv(at, 1, v);
+            break;
+        default:
+            glUniform4fv(at, 1, v);
+            break;
+        }
+    }
+    glUseProgram(static_cast<GLuint>(bound));
+}
+
 GLuint Link(const Shader& shader, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, shader.Source(), shader, error);
+    std::vector<UniformDefault> defaults;
+    const std::string source = IsEs() ? UniformDefaults::Strip(shader.Source(), defaults) : shader.Source();
+    GLuint vs = Compile(GL_VERTEX_SHADER, source, shader, error);
     if (!vs) return 0;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, shader.Source(), shader, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, source, shader, error);
     if (!fs) {
         glDeleteShader(vs);
         return 0;
@@ -73,7 +103,7 @@ GLuint Link(const Shader& shader, std::string& error) {
     glBindAttribLocation(program, 1, "fe_Normal");
     glBindAttribLocation(program, 2, "fe_UV");
     glBindAttribLocation(program, 3, "fe_Color");
-    glBindFragDataLocation(program, 0, "fe_FragColor");
+    BindFragmentOutput(program, "fe_FragColor");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -86,6 +116,7 @@ GLuint Link(const Shader& shader, std::string& error) {
         glDeleteProgram(program);
         return 0;
     }
+    if (!defaults.empty()) ApplyDefaults(program, defaults);
     return program;
 }
 
@@ -311,10 +342,12 @@ GLuint Framebuffer(GLuint color, GLuint depth) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     if (color) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+        const GLenum attachment = GL_COLOR_ATTACHMENT0;
+        glDrawBuffers(1, &attachment);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
     } else {
-        glDrawBuffer(GL_NONE);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
     }
     if (depth) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);

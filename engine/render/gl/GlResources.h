@@ -8,7 +8,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <array>
 #include <cstddef>

@@ -51,4 +51,22 @@ TEST(AtomicFile, WriteReplacesTheWholeFileAndLeavesNoTemp) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
+TEST(AtomicFile, CountsOnlyWritesThatLanded) {
+    // The browser build copies its data folder to IndexedDB when this count moves: a failed write must
+    // not start a copy, and a write without fsync must still land whole.
+    TempFolder folder;
+    const auto before = AtomicFile::Writes();
+    ASSERT_TRUE(AtomicFile::Write(folder.path / "a.json", "one"));
+    EXPECT_EQ(AtomicFile::Writes(), before + 1);
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(folder.path / "a.json" / "under-a-file.json", "x", &error));
+    EXPECT_EQ(AtomicFile::Writes(), before + 1);
+    AtomicFile::SetSyncToDisk(false);
+    bool written = AtomicFile::Write(folder.path / "a.json", "two");
+    AtomicFile::SetSyncToDisk(true);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(AtomicFile::Read(folder.path / "a.json").value(), "two");
+    EXPECT_EQ(AtomicFile::Writes(), before + 2);
+}
+
 } // namespace fe::test

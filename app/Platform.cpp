@@ -1,0 +1,26 @@
+#include "app/Platform.h"
+
+#include "engine/platform/sdl/SdlDesktopServices.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <thread>
+
+namespace frostova {
+
+void Platform::AdjustWindow(fe::WindowSettings&) {}
+
+void Platform::InstallServices(fe::World& world, bool offscreen) {
+    fe::SdlDesktopServices::Install(world, offscreen ? fe::SdlDesktopServices::Mode::Offscreen
+                                                     : fe::SdlDesktopServices::Mode::Desktop);
+}
+
+void Platform::RunFrames(std::function<bool()>& frame, const int&) noexcept {
+    while (frame()) {
+    }
+}
+
+void Platform::WaitForFrame(Clock::time_point next, bool mayRush) {
+    if (!mayRush) std::this_thread::sleep_until(next);
+}
+
+} // namespace frostova
