@@ -33,7 +33,7 @@ constexpr float kStarSize = 170.0f;
 constexpr float kStarGap = 210.0f;
 constexpr float kMiddleStarLift = 36.0f;
 
-constexpr float kRowY = 520.0f; // cash and share, from the bottom
+constexpr float kRowY = 600.0f; // cash and share, from the bottom
 constexpr glm::vec2 kCashSize{400.0f, 130.0f};
 constexpr float kCoinSize = 96.0f;
 constexpr float kShareSize = 170.0f;
@@ -63,7 +63,8 @@ void BuildStars(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built&
 
 fe::RectTransform* BuildPolaroid(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built& built,
                                  fe::Transform*& heartIcon) {
-    built.panel = fe::ui::Rect(world, "PhotoPanel", root, {.position = {0.0f, 80.0f}, .size = kPolaroidSize});
+    built.panel =
+        fe::ui::Rect(world, "PhotoPanel", root, {.position = {0.0f, 120.0f}, .size = kPolaroidSize});
     built.panel->SetLocalEulerAngles({0.0f, 0.0f, kTilt});
     fe::ui::Image(built.panel,
                   {.sprite = "polaroid", .type = fe::Image::Type::Sliced, .raycastTarget = false});
@@ -153,7 +154,7 @@ UIGameEndPart::Built UIGameEndPart::Build(fe::World& world, fe::RectTransform& c
     BuildShare(world, root, built);
     built.nextButton = PastelButton::Build(
         world, "NextButton", root, "Next",
-        {.anchor = Anchor::BottomCentre, .position = {0.0f, 250.0f}, .size = {560.0f, 190.0f}});
+        {.anchor = Anchor::BottomCentre, .position = {0.0f, 320.0f}, .size = {560.0f, 190.0f}});
     // The photo's copy lands in the middle of the gallery button.
     fe::RectTransform* gallerySpot = fe::ui::Rect(world, "GallerySpot", root, GalleryButtonSpot::Placement());
     built.galleryTarget = fe::ui::Rect(world, "GalleryTarget", gallerySpot, {.size = {10.0f, 10.0f}});
