@@ -79,9 +79,9 @@ fe::ParticleSystem* ResultBursts::Emojis(fe::World& world, fe::Transform* parent
 fe::ParticleSystem* ResultBursts::Coins(fe::World& world, fe::Transform* parent) {
     fe::ParticleSystem* coins = MakeBurst(world, "CoinBurst", parent, "coin");
     coins->main.duration = 1.0f;
-    coins->main.startLifetime = {0.7f, 1.1f};
-    coins->main.startSpeed = {350.0f, 750.0f};
-    coins->main.startSize = {46.0f, 72.0f};
+    coins->main.startLifetime = {0.6f, 0.9f};
+    coins->main.startSpeed = {450.0f, 850.0f};
+    coins->main.startSize = {38.0f, 60.0f};
     coins->main.maxParticles = 80;
     coins->emission.bursts = {{.time = 0.0f, .count = 30}};
     Ring(*coins, 20.0f);

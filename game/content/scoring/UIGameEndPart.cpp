@@ -24,8 +24,8 @@ namespace {
 constexpr glm::vec4 kVeil{1.0f, 0.9f, 0.94f, 0.35f};
 constexpr glm::vec4 kTape{0.62f, 0.89f, 0.81f, 0.75f};
 
-constexpr glm::vec2 kPolaroidSize{660.0f, 800.0f};
-constexpr float kPhotoSide = 580.0f;
+constexpr glm::vec2 kPolaroidSize{640.0f, 760.0f};
+constexpr float kPhotoSide = 560.0f;
 constexpr float kPhotoInset = 40.0f;
 constexpr float kTilt = -4.0f; // degrees
 
@@ -64,7 +64,7 @@ void BuildStars(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built&
 fe::RectTransform* BuildPolaroid(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built& built,
                                  fe::Transform*& heartIcon) {
     built.panel =
-        fe::ui::Rect(world, "PhotoPanel", root, {.position = {0.0f, 120.0f}, .size = kPolaroidSize});
+        fe::ui::Rect(world, "PhotoPanel", root, {.position = {0.0f, 130.0f}, .size = kPolaroidSize});
     built.panel->SetLocalEulerAngles({0.0f, 0.0f, kTilt});
     fe::ui::Image(built.panel,
                   {.sprite = "polaroid", .type = fe::Image::Type::Sliced, .raycastTarget = false});
