@@ -24,6 +24,7 @@ namespace {
 constexpr glm::vec4 kVeil{1.0f, 0.9f, 0.94f, 0.35f};
 constexpr glm::vec4 kTape{0.62f, 0.89f, 0.81f, 0.75f};
 
+constexpr glm::vec2 kPolaroidPosition{0.0f, 130.0f}; // from the screen's centre
 constexpr glm::vec2 kPolaroidSize{640.0f, 760.0f};
 constexpr float kPhotoSide = 560.0f;
 constexpr float kPhotoInset = 40.0f;
@@ -64,7 +65,7 @@ void BuildStars(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built&
 fe::RectTransform* BuildPolaroid(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built& built,
                                  fe::Transform*& heartIcon) {
     built.panel =
-        fe::ui::Rect(world, "PhotoPanel", root, {.position = {0.0f, 130.0f}, .size = kPolaroidSize});
+        fe::ui::Rect(world, "PhotoPanel", root, {.position = kPolaroidPosition, .size = kPolaroidSize});
     built.panel->SetLocalEulerAngles({0.0f, 0.0f, kTilt});
     fe::ui::Image(built.panel,
                   {.sprite = "polaroid", .type = fe::Image::Type::Sliced, .raycastTarget = false});
@@ -147,9 +148,11 @@ UIGameEndPart::Built UIGameEndPart::Build(fe::World& world, fe::RectTransform& c
     BuildStars(world, root, built);
     fe::Transform* heartIcon = nullptr;
     BuildPolaroid(world, root, built, heartIcon);
-    built.hearts = ResultBursts::Hearts(world, built.panel);
+    // Around the photo, but not inside its panel, which pops in from five times its size.
+    fe::RectTransform* bursts = fe::ui::Rect(world, "PhotoBursts", root, {.position = kPolaroidPosition});
+    built.hearts = ResultBursts::Hearts(world, bursts);
     for (const char* face : {"emoji_love", "emoji_smile", "emoji_meh"})
-        built.emojis.push_back(ResultBursts::Emojis(world, built.panel, face));
+        built.emojis.push_back(ResultBursts::Emojis(world, bursts, face));
     BuildCash(world, root, built);
     BuildShare(world, root, built);
     built.nextButton = PastelButton::Build(
