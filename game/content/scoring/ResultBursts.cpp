@@ -79,12 +79,16 @@ fe::ParticleSystem* ResultBursts::Emojis(fe::World& world, fe::Transform* parent
 fe::ParticleSystem* ResultBursts::Coins(fe::World& world, fe::Transform* parent) {
     fe::ParticleSystem* coins = MakeBurst(world, "CoinBurst", parent, "coin");
     coins->main.duration = 1.0f;
-    coins->main.startLifetime = {0.6f, 0.9f};
-    coins->main.startSpeed = {450.0f, 850.0f};
+    coins->main.startLifetime = {0.6f, 1.0f};
+    coins->main.startSpeed = {250.0f, 950.0f};
     coins->main.startSize = {38.0f, 60.0f};
     coins->main.maxParticles = 80;
     coins->emission.bursts = {{.time = 0.0f, .count = 30}};
-    Ring(*coins, 20.0f);
+    // A fountain springing up from the coin.
+    coins->shape.type = fe::ParticleShapeType::Cone;
+    coins->shape.radius = 20.0f;
+    coins->shape.angle = 50.0f;
+    coins->shape.rotation = {90.0f, 0.0f, 0.0f}; // the cone's forward (-z) turned up the screen
     coins->rotationOverLifetime = {.enabled = true, .angularVelocity = {-270.0f, 270.0f}};
     return coins;
 }
