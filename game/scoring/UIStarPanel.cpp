@@ -1,5 +1,6 @@
 #include "game/scoring/UIStarPanel.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 
@@ -33,10 +34,13 @@ void UIStarPanel::Show(int starCount) {
         if (!image) continue;
         fe::Transform* star = image->transform();
         fe::Ref<fe::Transform> target = star;
+        fe::Ref<fe::ParticleSystem> sparkle;
+        if (static_cast<std::size_t>(k) < sparkles.size()) sparkle = sparkles[static_cast<std::size_t>(k)];
         fe::TweenScale(star, kPopScale, kPopTime)
             .SetDelay(kStarGap * static_cast<float>(k + 1))
-            .OnComplete([target] {
+            .OnComplete([target, sparkle] {
                 if (target) fe::TweenScale(target.Get(), 1.0f, kSettleTime);
+                if (sparkle) sparkle->Play();
             });
     }
 }

@@ -76,6 +76,18 @@ fe::ParticleSystem* ResultBursts::Emojis(fe::World& world, fe::Transform* parent
     return emojis;
 }
 
+fe::ParticleSystem* ResultBursts::Sparkle(fe::World& world, fe::Transform* parent) {
+    fe::ParticleSystem* sparkle = MakeBurst(world, "StarSparkle", parent, "twinkle");
+    sparkle->main.duration = 0.5f;
+    sparkle->main.startLifetime = {0.35f, 0.55f};
+    sparkle->main.startSpeed = {180.0f, 320.0f};
+    sparkle->main.startSize = {34.0f, 56.0f};
+    sparkle->main.maxParticles = 12;
+    sparkle->emission.bursts = {{.time = 0.0f, .count = 8}};
+    Ring(*sparkle, 50.0f);
+    return sparkle;
+}
+
 fe::ParticleSystem* ResultBursts::Coins(fe::World& world, fe::Transform* parent) {
     fe::ParticleSystem* coins = MakeBurst(world, "CoinBurst", parent, "coin");
     coins->main.duration = 1.0f;

@@ -59,6 +59,7 @@ void BuildStars(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built&
         star.StarImage =
             fe::ui::Image(fe::ui::Fill(world, "Filled", slot), {.sprite = "star", .raycastTarget = false});
         built.stars->m_StarList.push_back(star);
+        built.stars->sparkles.push_back(ResultBursts::Sparkle(world, slot));
     }
 }
 

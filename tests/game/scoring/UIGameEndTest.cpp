@@ -187,6 +187,8 @@ TEST_F(UIGameEndFixture, StarsLandOneTenthOfASecondApartOnceTheLikesAreCounted) 
     EXPECT_NEAR(started[0], 0.1f, 1.5f * kFrame);
     EXPECT_NEAR(started[1], 0.2f, 1.5f * kFrame);
     EXPECT_LT(started[2], 0.0f) << "the third stays empty";
+    EXPECT_GT(screen.stars->sparkles[1]->ParticleCount(), 0) << "a landed star sparkles";
+    EXPECT_EQ(screen.stars->sparkles[2]->ParticleCount(), 0);
     EXPECT_NEAR(peak[0], 1.5f, 0.05f);
     EXPECT_FLOAT_EQ(StarScale(0), 1.0f);
     EXPECT_FLOAT_EQ(StarScale(1), 1.0f);
