@@ -5,6 +5,7 @@
 #include "game/setup/autoplay/GalleryRule.h"
 #include "game/setup/autoplay/PhotoModeRule.h"
 #include "game/setup/autoplay/ReferenceZoomRule.h"
+#include "game/setup/autoplay/ResultsRule.h"
 #include "game/setup/autoplay/SettingsRule.h"
 #include "game/setup/autoplay/ShopRule.h"
 #include "game/setup/autoplay/StartNextRule.h"
@@ -30,6 +31,7 @@ void AutoPlayer::Awake() {
     AddRule(std::make_unique<GalleryRule>());
     AddRule(std::make_unique<DecoratingRule>());
     AddRule(std::make_unique<PhotoModeRule>());
+    AddRule(std::make_unique<ResultsRule>());
     AddRule(std::make_unique<StartNextRule>());
 }
 

@@ -1,5 +1,6 @@
 #include "game/content/core/CommonStuffPart.h"
 
+#include "game/content/core/GalleryButtonSpot.h"
 #include "game/content/models/Palette.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/UIAnimation.h"
@@ -22,11 +23,8 @@ CommonStuffPart::Built CommonStuffPart::Build(fe::World& world, fe::RectTransfor
                                                  .position = {0.0f, 0.0f},
                                                  .size = {1080.0f, 220.0f}});
     // In the bar's place but not inside it: photo mode hides the bar and keeps the gallery button.
-    fe::RectTransform* gallery = fe::ui::Rect(world, "GalleryButton", &canvas,
-                                              {.anchor = Anchor::TopRight,
-                                               .pivot = Anchor::CentreRight,
-                                               .position = {-40.0f, -110.0f},
-                                               .size = {150.0f, 150.0f}});
+    fe::RectTransform* gallery =
+        fe::ui::Rect(world, "GalleryButton", &canvas, GalleryButtonSpot::Placement());
     fe::ui::Image(gallery, {.sprite = "gallery"});
     // The gallery screens attach their GalleryButton component here; it listens to this button.
     gallery->gameObject()->AddComponent<fe::Button>();

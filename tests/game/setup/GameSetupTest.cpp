@@ -73,7 +73,7 @@ struct Game {
 struct GameFixture : ::testing::Test, Game {};
 
 // The decorating stages between the start and the results are played elsewhere: here photo mode ends
-// at once, which brings up the results' next button.
+// at once, which brings up the results; their next button pops in once the likes have counted up.
 void EndPhotoMode() {
     ASSERT_TRUE(GameFlowManager::instance);
     GameFlowManager::instance->OnPhotoModeEndEvent.Raise();
@@ -132,6 +132,7 @@ TEST(GameSetup, ADoubleTapLeavesTheSceneOnce) {
         if (c.scene == BuildIndex::Gameplay) {
             game->Click(c.scene, "StartButton");
             EndPhotoMode();
+            game->StepFor(3.0f);
         }
         game->Click(c.scene, c.button);
         game->Click(c.scene, c.button);
@@ -172,6 +173,7 @@ TEST_F(GameFixture, CycleCommonShopGameplayShop) {
         firebase.events.clear();
         Click(BuildIndex::Gameplay, "StartButton");
         EndPhotoMode();
+        StepFor(3.0f);
         Click(BuildIndex::Gameplay, "NextButton");
         StepFor(2.0f);
         ASSERT_EQ(Loaded(), (std::set<int>{BuildIndex::Common, BuildIndex::Shop})) << "round " << round;
