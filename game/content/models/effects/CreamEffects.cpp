@@ -41,16 +41,19 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
     system.main.duration = 1.6f;
     system.main.looping = false;
     system.main.startLifetime = 60.0f;
-    system.main.startSpeed = fe::MinMax(0.1f, 0.45f);
+    system.main.startSpeed = fe::MinMax(0.1f, 0.35f);
     system.main.gravityModifier = 0.22f;
     system.main.simulationSpace = fe::SimulationSpace::World;
     system.main.maxParticles = 700;
     system.emission.rateOverTime = 150.0f;
     system.emission.bursts = {fe::ParticleBurst{0.0f, 90, 1, 0.01f, 1.0f}};
-    system.shape.type = fe::ParticleShapeType::Circle;
+    // Sprinkled from above: a wide cone pointing down, so the flakes land over the top they are aimed
+    // at instead of flying out past its edge.
+    system.shape.type = fe::ParticleShapeType::Cone;
     system.shape.radius = radius;
-    system.shape.rotation = {90.0f, 0.0f, 0.0f}; // the circle lies flat
-    system.shape.randomDirection = 0.6f;
+    system.shape.angle = 15.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.15f;
 }
 
 void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius,
