@@ -176,13 +176,14 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
     fe::GameObject* glitter = world.CreateObject("Glitter", root->transform());
     glitter->transform()->SetLocalPosition({0.0f, layout.Height() + kGlitterDrop, 0.0f});
     built.glitter = glitter->AddComponent<fe::ParticleSystem>();
-    CreamEffects::GlitterFlakes(*built.glitter, std::min(widest * 0.55f, TopRadius(layout)));
+    const float top = std::min(widest * 0.55f, TopRadius(layout));
+    CreamEffects::GlitterFlakes(*built.glitter, top);
     AddColliders(*built.glitter, cakeRoot, layout);
     if (layout.bodyGlitter) {
         fe::GameObject* body = world.CreateObject("BodyGlitter", root->transform());
-        body->transform()->SetLocalPosition({0.0f, layout.Height() * 0.5f, 0.0f});
+        body->transform()->SetLocalPosition({0.0f, layout.Height() + kGlitterDrop, 0.0f});
         built.bodyGlitter = body->AddComponent<fe::ParticleSystem>();
-        CreamEffects::BodyGlitter(*built.bodyGlitter, widest, layout.Height());
+        CreamEffects::BodyGlitter(*built.bodyGlitter, layout.tiers.back().radius, widest - 0.1f);
         AddColliders(*built.bodyGlitter, cakeRoot, layout);
     }
 

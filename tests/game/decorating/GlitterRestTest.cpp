@@ -77,14 +77,17 @@ TEST(GlitterRest, NearlyEveryFlakeRestsOnTheCreamWhenTheGlitterFreezes) {
         rig->StepFor(3.0f);
         rig->hub->OnPullUpEvent.Raise();
         rig->StepFor(18.6f);
-        const fe::ParticleSystem& glitter = *rig->cake.flow.glitter;
-        ASSERT_TRUE(glitter.IsPaused());
         fe::Transform* root = rig->Cake().transform();
-        int on = 0, count = glitter.ParticleCount();
-        ASSERT_GT(count, 100);
-        for (const fe::Particle& flake : glitter.Particles())
-            on += OnCream(*rig, root->InverseTransformPoint(flake.position)) ? 1 : 0;
-        EXPECT_GE(on, count * 9 / 10) << on << " of " << count << " flakes on the cream";
+        for (const fe::ParticleSystem* glitter : {rig->cake.flow.glitter, rig->cake.flow.bodyGlitter}) {
+            if (!glitter) continue;
+            SCOPED_TRACE(glitter->gameObject()->Name());
+            ASSERT_TRUE(glitter->IsPaused() || glitter == rig->cake.flow.bodyGlitter);
+            int on = 0, count = glitter->ParticleCount();
+            ASSERT_GT(count, 100);
+            for (const fe::Particle& flake : glitter->Particles())
+                on += OnCream(*rig, root->InverseTransformPoint(flake.position)) ? 1 : 0;
+            EXPECT_GE(on, count * 9 / 10) << on << " of " << count << " flakes on the cream";
+        }
     }
 }
 

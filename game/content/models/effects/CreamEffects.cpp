@@ -1,6 +1,7 @@
 #include "game/content/models/effects/CreamEffects.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 
 #include <cmath>
@@ -20,12 +21,23 @@ std::shared_ptr<fe::Mesh> Blob() {
     return mesh;
 }
 
+// Lit faces flash near white, and those turned away stay their colour instead of going dusky.
+std::shared_ptr<fe::Material> Shine() {
+    static const auto material = [] {
+        auto m = fe::Material::Create("particles_mesh", "GlitterShine");
+        m->SetColor({1.35f, 1.35f, 1.35f, 1.0f});
+        return m;
+    }();
+    return material;
+}
+
 void FlakeLook(fe::ParticleSystem& system) {
     system.main.startSize = fe::MinMax(0.035f, 0.06f);
     system.main.startColor = glm::vec4(1.0f);
     system.main.startRotation = fe::MinMax(0.0f, 360.0f);
     system.rendering.mode = fe::ParticleRenderMode::Mesh;
     system.rendering.mesh = Flake();
+    system.rendering.material = Shine();
     system.rotationOverLifetime.enabled = true;
     system.rotationOverLifetime.angularVelocity = fe::MinMax(-240.0f, 240.0f);
     system.collision.enabled = true;
@@ -76,21 +88,24 @@ void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, f
     system.shape.randomDirection = 1.0f;
 }
 
-void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float radius, float height) {
+void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float innerRadius, float outerRadius) {
     FlakeLook(system);
     system.main.duration = 1.2f;
     system.main.looping = false;
     system.main.startLifetime = 60.0f;
-    system.main.startSpeed = fe::MinMax(0.3f, 0.7f);
-    system.main.gravityModifier = 0.15f;
+    system.main.startSpeed = fe::MinMax(0.1f, 0.3f);
+    system.main.gravityModifier = 0.22f;
     system.main.simulationSpace = fe::SimulationSpace::World;
     system.main.maxParticles = 400;
     system.emission.rateOverTime = 200.0f;
     system.emission.bursts = {};
-    // A tall box round the cake, its particles thrown every way: those that reach a side stay on it.
-    system.shape.type = fe::ParticleShapeType::Box;
-    system.shape.boxSize = {radius * 2.4f, height, radius * 2.4f};
-    system.shape.randomDirection = 1.0f;
+    // Sprinkled over the lower tiers' rims, round the top the flow glitter is aimed at.
+    system.shape.type = fe::ParticleShapeType::Cone;
+    system.shape.radius = outerRadius;
+    system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
+    system.shape.angle = 10.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.1f;
 }
 
 void CreamEffects::PourBlobs(fe::ParticleSystem& system, std::shared_ptr<fe::Material> cream, float drop) {
