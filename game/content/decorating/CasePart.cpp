@@ -108,7 +108,7 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     }
     fe::GameObject* sparkle = Child(world, "Sparkle", surface, {0.0f, fill + kSparkleHeight, 0.0f});
     built.sparkle = sparkle->AddComponent<fe::ParticleSystem>();
-    CreamEffects::MouldSparkle(*built.sparkle, inner, outer - 0.04f, 2.5f);
+    CreamEffects::MouldSparkle(*built.sparkle, inner, outer - 0.04f, 2.5f, kSparkleHeight);
     built.sparkle->collision.discs = {
         fe::CollisionDisc{{0.0f, fill, 0.0f}, {0.0f, 1.0f, 0.0f}, outer, 0.2f, surface}};
 

@@ -1,5 +1,7 @@
 // The glitter that falls at the pull-up lands on the cream that runs down the cake and stays there:
-// by the time it freezes, nearly every flake lies on a cream sheet, not slid off onto the plate.
+// by the time it freezes, nearly every flake lies on a cream sheet, not slid off onto the plate. The
+// sparkle sprinkled into the mould has landed by the time the pull-up can come, so none hangs frozen in
+// the air above the rising mould.
 
 #include "DecoratingFixture.h"
 
@@ -88,6 +90,36 @@ TEST(GlitterRest, NearlyEveryFlakeRestsOnTheCreamWhenTheGlitterFreezes) {
                 on += OnCream(*rig, root->InverseTransformPoint(flake.position)) ? 1 : 0;
             EXPECT_GE(on, count * 9 / 10) << on << " of " << count << " flakes on the cream";
         }
+    }
+}
+
+// The pull-up may come the moment the glitter stage ends; the sparkle then pauses where it is.
+TEST(GlitterRest, TheMouldSparkleHasLandedWhenTheGlitterStageEnds) {
+    for (const char* name : {"CakeDome", "CakeDrum"}) {
+        SCOPED_TRACE(name);
+        DecoratingRig rig;
+        rig.Build(CakeLayout::For({name, CakeType::Cylinder, CakeItemData{2, {}, true}}));
+        rig.Start();
+        rig.PlaceSticker();
+        int pours = std::max(rig.layout.layers, static_cast<int>(rig.layout.moulds.size()));
+        for (int p = 0; p < pours; ++p) {
+            rig.Pour(IngredientType::Pink);
+            rig.StepFor(1.0f + rig.PourSeconds() + 0.2f);
+        }
+        bool over = false;
+        rig.hub->OnGlitterPourCompleteEvent.Subscribe([&] { over = true; });
+        rig.hub->OnGlitterSelectEvent.Raise(static_cast<int>(IngredientType::Yellow));
+        while (!over)
+            rig.Frame();
+        const fe::ParticleSystem& sparkle = *rig.Mould(0).surfaceParticle;
+        const fe::CollisionDisc& cream = sparkle.collision.discs.at(0);
+        ASSERT_GT(sparkle.ParticleCount(), 100);
+        int inTheAir = 0;
+        for (const fe::Particle& flake : sparkle.Particles()) {
+            glm::vec3 world = sparkle.SimulationToWorld() * glm::vec4(flake.position, 1.0f);
+            if (cream.attachedTo->InverseTransformPoint(world).y > cream.center.y + 0.04f) ++inTheAir;
+        }
+        EXPECT_EQ(inTheAir, 0) << "of " << sparkle.ParticleCount();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frostova {
@@ -69,7 +70,7 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
 }
 
 void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius,
-                                float seconds) {
+                                float seconds, float height) {
     FlakeLook(system);
     system.main.startSize = fe::MinMax(0.035f, 0.055f);
     system.main.duration = seconds;
@@ -79,13 +80,20 @@ void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, f
     system.main.gravityModifier = 0.25f;
     system.main.simulationSpace = fe::SimulationSpace::Local; // it sinks with the cream it lies on
     system.main.maxParticles = 500;
-    system.emission.rateOverTime = 110.0f;
-    system.emission.bursts = {};
-    system.shape.type = fe::ParticleShapeType::Circle;
+    // In quick showers that stop a fall early: the stage ends with the system's duration, and a flake
+    // still in the air then would freeze there at the pull-up.
+    const float g = 9.81f * system.main.gravityModifier;
+    const float fall = std::sqrt(2.0f * height / g) + 0.25f;
+    const float interval = 0.1f;
+    const int showers = std::max(1, static_cast<int>((seconds - fall) / interval));
+    system.emission.rateOverTime = 0.0f;
+    system.emission.bursts = {fe::ParticleBurst{0.0f, 16, showers, interval, 1.0f}};
+    system.shape.type = fe::ParticleShapeType::Cone;
     system.shape.radius = outerRadius;
     system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
-    system.shape.rotation = {90.0f, 0.0f, 0.0f};
-    system.shape.randomDirection = 1.0f;
+    system.shape.angle = 15.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.3f;
 }
 
 void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float innerRadius, float outerRadius) {
