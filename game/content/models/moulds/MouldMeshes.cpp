@@ -34,10 +34,10 @@ std::vector<glm::vec2> DripProfile(float length, float width) {
         profile.push_back({bead * std::cos(a), beadCentre + bead * std::sin(a)});
     }
     const float lip = -0.012f;
-    profile.push_back({0.45f * bead, (profile.back().y + lip) * 0.5f});
-    profile.push_back({0.03f * width, lip});
-    profile.push_back({0.042f * width, -0.003f});
-    profile.push_back({0.036f * width, 0.004f});
+    profile.push_back({0.62f * bead, (profile.back().y + lip) * 0.5f});
+    profile.push_back({0.026f * width, lip});
+    profile.push_back({0.033f * width, -0.003f});
+    profile.push_back({0.028f * width, 0.004f});
     profile.push_back({0.0f, 0.006f});
     profile.front().x = 0.0f;
     return profile;
