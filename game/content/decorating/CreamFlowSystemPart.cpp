@@ -19,9 +19,6 @@ namespace frostova {
 namespace {
 
 constexpr float kGlitterDrop = 1.2f; // the glitter starts this far above the cake
-// Cream is sticky: a flake keeps little of its slide from the first touch, so it stays where it lands
-// on a rounded top.
-constexpr float kFirstTouchDamping = 0.5f;
 // Sheets lie this far off the sponge; each later layer of a mould a little further.
 constexpr float kSheetThickness = 0.028f;
 constexpr float kLaterSheetExtra = 0.02f;
@@ -199,7 +196,6 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
     for (fe::Animator* animator : built.animators)
         flow.creamAnimator.emplace_back(animator);
     flow.creamAnimKeys = FlowTriggers();
-    flow.initialDamping = kFirstTouchDamping;
     return built;
 }
 
