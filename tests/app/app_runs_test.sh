@@ -152,6 +152,51 @@ ALSOFT_CONF="$work/alsoft.conf" ALSOFT_DRIVERS=wave run "$game" "${quick[@]}" --
 ALSOFT_CONF="$work/alsoft.conf" ALSOFT_DRIVERS=wave run "$game" --offscreen --size 180x320 --frames 3 --data-dir "$work/d3"
 [ -e "$work/device.wav" ] || fail "without --mute no device was opened (the check above proves nothing)"
 
+# In a real X window (a virtual X server): a short autoplay run ends cleanly and its screenshot is a
+# picture, not one flat colour.
+if command -v xvfb-run >/dev/null; then
+  SDL_VIDEODRIVER=x11 run xvfb-run -a -s "-screen 0 1280x2000x24" "$game" --size 540x960 --mute --autoplay \
+    --frames 600 --fixed-dt 0.0166667 --data-dir "$work/d10" --screenshot "$work/window.png"
+  [ "$code" = 0 ] || fail "window run: exit $code: ${out: -400}"
+  colours="$(python3 - "$work/window.png" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n"
+pos, idat = 8, b""
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    if kind == b"IHDR":
+        width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + length
+assert depth == 8 and colour in (2, 6)
+bpp = 3 if colour == 2 else 4
+raw, stride = zlib.decompress(idat), width * bpp
+rows, previous = [], bytearray(stride)
+for y in range(height):
+    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b, c = previous[i], previous[i - bpp] if i >= bpp else 0
+        if kind == 1: line[i] = (line[i] + a) & 255
+        elif kind == 2: line[i] = (line[i] + b) & 255
+        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif kind == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    previous = line
+print(len({bytes(r[i:i + 3]) for r in rows[::8] for i in range(0, stride, bpp * 8)}))
+PY
+)"
+  [ "${colours:-0}" -ge 50 ] 2>/dev/null || fail "window run: the screenshot has ${colours:-no} colours, a flat picture"
+else
+  fail "xvfb-run is missing (scripts/install-deps installs it)"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "app runs: $failures failed"
   exit 1

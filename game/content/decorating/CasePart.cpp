@@ -4,6 +4,7 @@
 #include "game/content/models/effects/CreamEffects.h"
 #include "game/content/models/moulds/MouldMeshes.h"
 #include "game/decorating/Case.h"
+#include "game/decorating/PipingBag.h"
 #include "game/rendering/MetaballLayer.h"
 
 #include "engine/core/GameObject.h"
@@ -56,17 +57,23 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     ModelKit::Part(world, "GlassRim", MouldMeshes::GlassRim(outer * 1.08f + 0.02f),
                    MouldMeshes::GlassMaterial(), t, {{0.0f, glassHeight, 0.0f}});
     const float nozzleY = glassHeight + kNozzleGap;
-    fe::Transform* tip =
-        Child(world, "PipingNozzle", t, landing + glm::vec3(0.0f, nozzleY, 0.0f))->transform();
+    // The bag pops in and out round its nozzle's mouth.
+    fe::GameObject* bagObject = Child(world, "PipingBag", t, landing + glm::vec3(0.0f, nozzleY, 0.0f));
+    fe::Transform* tip = bagObject->transform();
     ModelKit::Part(world, "Nozzle", MouldMeshes::Nozzle(), MouldMeshes::NozzleMaterial(), tip,
                    {{0.0f, 0.2f, 0.0f}});
     ModelKit::Part(world, "Bag", MouldMeshes::PipingBag(), MouldMeshes::BagMaterial(), tip,
                    {{0.0f, 0.22f, 0.0f}});
+    built.bag = bagObject->AddComponent<PipingBag>();
 
     const float streamTop = nozzleY + 0.02f;
     const float drop = streamTop - (fill + 0.02f);
-    fe::GameObject* streamObject = ModelKit::Part(world, "PourStream", MouldMeshes::Stream(drop), stream, t,
-                                                  {landing + glm::vec3(0.0f, streamTop, 0.0f)})
+    // Held at its lower end, so that flattening its holder runs the stream down into the mould.
+    const float footY = fill - 0.02f;
+    fe::Transform* foot =
+        Child(world, "PourStreamFoot", t, landing + glm::vec3(0.0f, footY, 0.0f))->transform();
+    fe::GameObject* streamObject = ModelKit::Part(world, "PourStream", MouldMeshes::Stream(drop), stream,
+                                                  foot, {{0.0f, streamTop - footY, 0.0f}})
                                        ->gameObject();
     streamObject->SetLayer(MetaballLayer::Index);
     built.stream = streamObject->transform();
@@ -101,7 +108,7 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     }
     fe::GameObject* sparkle = Child(world, "Sparkle", surface, {0.0f, fill + kSparkleHeight, 0.0f});
     built.sparkle = sparkle->AddComponent<fe::ParticleSystem>();
-    CreamEffects::MouldSparkle(*built.sparkle, inner, outer - 0.04f, 2.5f);
+    CreamEffects::MouldSparkle(*built.sparkle, inner, outer - 0.04f, 2.5f, kSparkleHeight);
     built.sparkle->collision.discs = {
         fe::CollisionDisc{{0.0f, fill, 0.0f}, {0.0f, 1.0f, 0.0f}, outer, 0.2f, surface}};
 
@@ -120,6 +127,9 @@ CasePart::Built CasePart::Build(fe::World& world, fe::Transform& cakeRoot, const
     c.drippingCreamHolder = drip;
     c.dripMeshRend = built.drip;
     c.surfaceParticle = built.sparkle;
+    built.bag->mould = built.mould;
+    built.bag->bag = tip;
+    built.bag->streamFoot = foot;
     return built;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds one mould of a cake under the cake's root: the clear glass on its tier with the piping bag
-// above it, the stream and the swinging blobs (on the pouring-cream layer), the drips under its rim,
-// and beside it, under the root so it stays on the cake when the mould lifts, the cream surface with a
-// holder per layer it is poured and the glitter sparkle.
+// above it (shown while the mould is poured into), the stream and the swinging blobs (on the
+// pouring-cream layer), the drips under its rim, and beside it, under the root so it stays on the cake
+// when the mould lifts, the cream surface with a holder per layer it is poured and the glitter sparkle.
 
 #include "game/content/models/cakes/CakeLayout.h"
 
@@ -20,6 +20,7 @@ class ParticleSystem;
 namespace frostova {
 
 class Case;
+class PipingBag;
 
 class CasePart {
 public:
@@ -32,6 +33,7 @@ public:
         fe::Transform* stream = nullptr;
         fe::ParticleSystem* blobs = nullptr;
         fe::ParticleSystem* sparkle = nullptr;
+        PipingBag* bag = nullptr;
     };
 
     // `cream` is what the blobs wear (the cake's shared cream), `stream` the pouring stream's material.

@@ -9,13 +9,19 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace frostova {
 
 namespace {
 
 constexpr float kGlitterDrop = 1.2f; // the glitter starts this far above the cake
+// Sheets lie this far off the sponge; each later layer of a mould a little further.
+constexpr float kSheetThickness = 0.028f;
+constexpr float kLaterSheetExtra = 0.02f;
 
 // How each trigger runs a sheet out: seconds to its end, and how the front slows.
 struct FlowStyle {
@@ -32,38 +38,62 @@ const std::vector<FlowStyle>& Styles() {
     return styles;
 }
 
-// The glitter lands on the cream that covers each tier.
+// How far the cream lies off a tier: its mould's thickest sheet, the last poured.
+float CreamDepth(const CakeLayout& layout, int tier) {
+    for (int m = 0; m < static_cast<int>(layout.moulds.size()); ++m)
+        if (layout.moulds[static_cast<std::size_t>(m)].tier == tier)
+            return kSheetThickness + kLaterSheetExtra * static_cast<float>(layout.FlowLayersOf(m).size() - 1);
+    return kSheetThickness;
+}
+
+// How far out the cake's top is nearly level: the glitter is aimed within it, as what lands on the
+// steep side of a rounded top finds little cream there.
+float TopRadius(const CakeLayout& layout) {
+    auto path = layout.FlowPath(static_cast<int>(layout.moulds.size()) - 1);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        glm::vec2 along = path[i] - path[i - 1];
+        if (glm::length(along) > 1e-6f && glm::normalize(along).y < -0.7f) return path[i - 1].x;
+    }
+    return path.back().x;
+}
+
+// The glitter lands on the cream that covers each tier and stays where it lands: the cream's outline
+// is a stack of flat steps, one narrow ring for every few centimetres of it, on which nothing slides.
 void AddColliders(fe::ParticleSystem& glitter, fe::Transform& cakeRoot, const CakeLayout& layout) {
-    const float cream = 0.05f; // the sheets lie this far off the sponge
+    const float step = 0.03f;
     for (int i = 0; i < static_cast<int>(layout.tiers.size()); ++i) {
+        const float cream = CreamDepth(layout, i);
+        // From the top centre outward and down, at even steps along the outline.
+        auto outline = layout.Profile(i);
+        std::reverse(outline.begin(), outline.end());
+        std::vector<glm::vec2> points{outline.front()};
+        for (std::size_t k = 1; k < outline.size(); ++k) {
+            glm::vec2 a = outline[k - 1], b = outline[k];
+            int parts = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
+            for (int n = 1; n <= parts; ++n)
+                points.push_back(a + (b - a) * (static_cast<float>(n) / static_cast<float>(parts)));
+        }
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            glm::vec2 a = points[k - 1], b = points[k];
+            glm::vec2 along = b - a;
+            // Steep or turning back in (a tier's side, its foot): nothing rests there.
+            if (along.x <= 0.3f * glm::length(along)) continue;
+            glm::vec2 out = glm::normalize(glm::vec2(-along.y, along.x));
+            glm::vec2 middle = (a + b) * 0.5f + out * cream;
+            float thickness = a.y - b.y + 0.06f; // down to under the next step
+            glitter.collision.discs.push_back(
+                {{0.0f, middle.y, 0.0f}, {0.0f, 1.0f, 0.0f}, b.x + out.x * cream, thickness, &cakeRoot});
+        }
+        // The sides keep flakes out of the sponge.
         const CakeTier& tier = layout.tiers[static_cast<std::size_t>(i)];
-        float base = layout.TierBase(i);
-        switch (tier.shape) {
-        case TierShape::Dome: {
-            // The sphere through the dome's rim and top.
-            float c = (tier.height * tier.height - tier.radius * tier.radius) / (2.0f * tier.height);
-            glitter.collision.spheres.push_back({{0.0f, base + c, 0.0f}, tier.height - c + cream, &cakeRoot});
-            break;
-        }
-        case TierShape::Capsule: {
-            float shoulder = base + tier.height - tier.radius;
-            glitter.collision.spheres.push_back({{0.0f, shoulder, 0.0f}, tier.radius + cream, &cakeRoot});
-            glitter.collision.cylinders.push_back(
-                {{0.0f, base, 0.0f}, shoulder - base, tier.radius + cream, tier.radius + cream, &cakeRoot});
-            break;
-        }
-        case TierShape::Cone:
-            glitter.collision.cylinders.push_back(
-                {{0.0f, base, 0.0f}, tier.height, tier.radius + cream, tier.topRadius + cream, &cakeRoot});
-            break;
-        case TierShape::Drum:
-        case TierShape::Bun:
-            glitter.collision.cylinders.push_back({{0.0f, base, 0.0f},
-                                                   tier.height + cream,
+        if (tier.shape == TierShape::Drum || tier.shape == TierShape::Bun ||
+            tier.shape == TierShape::Capsule) {
+            float side = tier.shape == TierShape::Capsule ? tier.height - tier.radius : tier.height;
+            glitter.collision.cylinders.push_back({{0.0f, layout.TierBase(i), 0.0f},
+                                                   side,
                                                    tier.radius + cream,
                                                    tier.radius + cream,
                                                    &cakeRoot});
-            break;
         }
     }
     // The plate round the cake's foot, and nothing beyond it.
@@ -102,7 +132,8 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
         for (std::size_t k = 0; k < layers.size(); ++k) {
             int layer = layers[k];
             // A layer poured later lies over the earlier ones and runs less far.
-            FlowSheet::Options options{.thickness = 0.028f + 0.02f * static_cast<float>(k),
+            FlowSheet::Options options{.thickness =
+                                           kSheetThickness + kLaterSheetExtra * static_cast<float>(k),
                                        .dripScale = 1.0f - 0.38f * static_cast<float>(k),
                                        .seed = seed * 31u + static_cast<unsigned>(m * 7 + 1),
                                        .columns = 120};
@@ -142,13 +173,14 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
     fe::GameObject* glitter = world.CreateObject("Glitter", root->transform());
     glitter->transform()->SetLocalPosition({0.0f, layout.Height() + kGlitterDrop, 0.0f});
     built.glitter = glitter->AddComponent<fe::ParticleSystem>();
-    CreamEffects::GlitterFlakes(*built.glitter, widest * 0.55f);
+    const float top = std::min(widest * 0.55f, TopRadius(layout));
+    CreamEffects::GlitterFlakes(*built.glitter, top);
     AddColliders(*built.glitter, cakeRoot, layout);
     if (layout.bodyGlitter) {
         fe::GameObject* body = world.CreateObject("BodyGlitter", root->transform());
-        body->transform()->SetLocalPosition({0.0f, layout.Height() * 0.5f, 0.0f});
+        body->transform()->SetLocalPosition({0.0f, layout.Height() + kGlitterDrop, 0.0f});
         built.bodyGlitter = body->AddComponent<fe::ParticleSystem>();
-        CreamEffects::BodyGlitter(*built.bodyGlitter, widest, layout.Height());
+        CreamEffects::BodyGlitter(*built.bodyGlitter, layout.tiers.back().radius, widest - 0.1f);
         AddColliders(*built.bodyGlitter, cakeRoot, layout);
     }
 

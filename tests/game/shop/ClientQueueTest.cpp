@@ -5,10 +5,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace frostova;
@@ -136,6 +138,23 @@ TEST(ClientQueue, PointsFaceTheCounterAndTheCamera) {
         toEye.y = 0.0f;
         EXPECT_GT(glm::dot(glm::normalize(toEye), point->Forward()), 0.999f) << point->gameObject()->Name();
     }
+}
+
+// While the front client orders, the one waiting at the back stands clear of her in the baker's view,
+// so the shop shows a queue of two: the back spot's middle lies outside the front client's head.
+TEST(ClientQueue, TheClientWaitingAtTheBackIsNotHiddenBehindTheOneOrdering) {
+    ShopWorld shop;
+    shop.Visit();
+    const fe::Camera& camera = *shop.set.camera;
+    const glm::vec3 head{0.0f, 1.1f, 0.0f};
+    const float halfHead = 0.35f;
+    glm::vec3 front = shop.set.points[0]->Position() + head;
+    float frontX = camera.WorldToViewportPoint(front).x;
+    float edge = std::abs(camera.WorldToViewportPoint(front + glm::vec3(halfHead, 0.0f, 0.0f)).x - frontX);
+    float back = camera.WorldToViewportPoint(shop.set.points[2]->Position() + head).x;
+    EXPECT_GT(std::abs(back - frontX), edge);
+    EXPECT_GT(back, 0.05f) << "and inside the view";
+    EXPECT_LT(back, 0.95f) << "and inside the view";
 }
 
 TEST(ClientQueue, TheGreetingVoiceHonoursTheSoundSetting) {

@@ -1,8 +1,10 @@
 #include "game/content/models/effects/CreamEffects.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frostova {
@@ -20,12 +22,23 @@ std::shared_ptr<fe::Mesh> Blob() {
     return mesh;
 }
 
+// Lit faces flash near white, and those turned away stay their colour instead of going dusky.
+std::shared_ptr<fe::Material> Shine() {
+    static const auto material = [] {
+        auto m = fe::Material::Create("particles_mesh", "GlitterShine");
+        m->SetColor({1.35f, 1.35f, 1.35f, 1.0f});
+        return m;
+    }();
+    return material;
+}
+
 void FlakeLook(fe::ParticleSystem& system) {
     system.main.startSize = fe::MinMax(0.035f, 0.06f);
     system.main.startColor = glm::vec4(1.0f);
     system.main.startRotation = fe::MinMax(0.0f, 360.0f);
     system.rendering.mode = fe::ParticleRenderMode::Mesh;
     system.rendering.mesh = Flake();
+    system.rendering.material = Shine();
     system.rotationOverLifetime.enabled = true;
     system.rotationOverLifetime.angularVelocity = fe::MinMax(-240.0f, 240.0f);
     system.collision.enabled = true;
@@ -41,20 +54,23 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
     system.main.duration = 1.6f;
     system.main.looping = false;
     system.main.startLifetime = 60.0f;
-    system.main.startSpeed = fe::MinMax(0.1f, 0.45f);
+    system.main.startSpeed = fe::MinMax(0.1f, 0.35f);
     system.main.gravityModifier = 0.22f;
     system.main.simulationSpace = fe::SimulationSpace::World;
     system.main.maxParticles = 700;
     system.emission.rateOverTime = 150.0f;
     system.emission.bursts = {fe::ParticleBurst{0.0f, 90, 1, 0.01f, 1.0f}};
-    system.shape.type = fe::ParticleShapeType::Circle;
+    // Sprinkled from above: a wide cone pointing down, so the flakes land over the top they are aimed
+    // at instead of flying out past its edge.
+    system.shape.type = fe::ParticleShapeType::Cone;
     system.shape.radius = radius;
-    system.shape.rotation = {90.0f, 0.0f, 0.0f}; // the circle lies flat
-    system.shape.randomDirection = 0.6f;
+    system.shape.angle = 15.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.15f;
 }
 
 void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius,
-                                float seconds) {
+                                float seconds, float height) {
     FlakeLook(system);
     system.main.startSize = fe::MinMax(0.035f, 0.055f);
     system.main.duration = seconds;
@@ -64,30 +80,40 @@ void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, f
     system.main.gravityModifier = 0.25f;
     system.main.simulationSpace = fe::SimulationSpace::Local; // it sinks with the cream it lies on
     system.main.maxParticles = 500;
-    system.emission.rateOverTime = 110.0f;
-    system.emission.bursts = {};
-    system.shape.type = fe::ParticleShapeType::Circle;
+    // In quick showers that stop a fall early: the stage ends with the system's duration, and a flake
+    // still in the air then would freeze there at the pull-up.
+    const float g = 9.81f * system.main.gravityModifier;
+    const float fall = std::sqrt(2.0f * height / g) + 0.25f;
+    const float interval = 0.1f;
+    const int showers = std::max(1, static_cast<int>((seconds - fall) / interval));
+    system.emission.rateOverTime = 0.0f;
+    system.emission.bursts = {fe::ParticleBurst{0.0f, 16, showers, interval, 1.0f}};
+    system.shape.type = fe::ParticleShapeType::Cone;
     system.shape.radius = outerRadius;
     system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
-    system.shape.rotation = {90.0f, 0.0f, 0.0f};
-    system.shape.randomDirection = 1.0f;
+    system.shape.angle = 15.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.3f;
 }
 
-void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float radius, float height) {
+void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float innerRadius, float outerRadius) {
     FlakeLook(system);
     system.main.duration = 1.2f;
     system.main.looping = false;
     system.main.startLifetime = 60.0f;
-    system.main.startSpeed = fe::MinMax(0.3f, 0.7f);
-    system.main.gravityModifier = 0.15f;
+    system.main.startSpeed = fe::MinMax(0.1f, 0.3f);
+    system.main.gravityModifier = 0.22f;
     system.main.simulationSpace = fe::SimulationSpace::World;
     system.main.maxParticles = 400;
     system.emission.rateOverTime = 200.0f;
     system.emission.bursts = {};
-    // A tall box round the cake, its particles thrown every way: those that reach a side stay on it.
-    system.shape.type = fe::ParticleShapeType::Box;
-    system.shape.boxSize = {radius * 2.4f, height, radius * 2.4f};
-    system.shape.randomDirection = 1.0f;
+    // Sprinkled over the lower tiers' rims, round the top the flow glitter is aimed at.
+    system.shape.type = fe::ParticleShapeType::Cone;
+    system.shape.radius = outerRadius;
+    system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
+    system.shape.angle = 10.0f;
+    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
+    system.shape.randomDirection = 0.1f;
 }
 
 void CreamEffects::PourBlobs(fe::ParticleSystem& system, std::shared_ptr<fe::Material> cream, float drop) {

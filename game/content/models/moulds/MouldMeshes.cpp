@@ -22,6 +22,27 @@ std::shared_ptr<fe::Mesh> ZUp(const fe::Mesh& yUp) {
     return mesh;
 }
 
+// One drop as it hangs once the mould has lifted, as (radius, height) from its bottom up: a round bead,
+// a neck and a lip where it clings to the rim at height 0.
+std::vector<glm::vec2> DripProfile(float length, float width) {
+    const float bead = 0.022f * width;
+    const float beadCentre = -length + bead;
+    std::vector<glm::vec2> profile;
+    const int steps = 8;
+    for (int k = 0; k <= steps; ++k) {
+        float a = glm::radians(-90.0f + 130.0f * static_cast<float>(k) / static_cast<float>(steps));
+        profile.push_back({bead * std::cos(a), beadCentre + bead * std::sin(a)});
+    }
+    const float lip = -0.012f;
+    profile.push_back({0.62f * bead, (profile.back().y + lip) * 0.5f});
+    profile.push_back({0.026f * width, lip});
+    profile.push_back({0.033f * width, -0.003f});
+    profile.push_back({0.028f * width, 0.004f});
+    profile.push_back({0.0f, 0.006f});
+    profile.front().x = 0.0f;
+    return profile;
+}
+
 } // namespace
 
 std::shared_ptr<fe::Mesh> MouldMeshes::Glass(float bottomRadius, float height) {
@@ -78,20 +99,19 @@ std::shared_ptr<fe::Mesh> MouldMeshes::Layer(float innerRadius, float outerRadiu
 std::shared_ptr<fe::Mesh> MouldMeshes::Drips(float radius, int count, unsigned seed) {
     fe::RandomGenerator rng(seed);
     fe::Mesh drips;
-    // A strand hanging from the rim, thinning on its way down to a round bead, one unit long.
-    std::vector<glm::vec2> profile{{0.0f, -1.0f},    {0.024f, -0.985f}, {0.034f, -0.94f}, {0.032f, -0.88f},
-                                   {0.022f, -0.78f}, {0.02f, -0.55f},   {0.028f, -0.25f}, {0.04f, -0.06f},
-                                   {0.045f, 0.0f},   {0.0f, 0.02f}};
-    auto drop =
-        fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
+    // Drawn stretched, as they first hang between the rim and the cake: the holder shrinks to its end
+    // scale as the mould lifts, and there each strand is a round drop.
+    const float stretch = 1.0f / DripEndScale;
     for (int i = 0; i < count; ++i) {
         float a = glm::two_pi<float>() * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)) /
                   static_cast<float>(count);
-        float length = rng.Range(0.35f, 0.8f);
-        float width = rng.Range(0.9f, 1.25f);
-        glm::mat4 m = glm::translate(glm::mat4(1.0f), {radius * std::cos(a), 0.0f, radius * std::sin(a)});
-        m = glm::scale(m, {width, length, width});
-        drips.Append(*drop, m);
+        auto profile = DripProfile(rng.Range(0.07f, 0.11f), rng.Range(0.9f, 1.25f));
+        for (glm::vec2& point : profile)
+            point.y *= stretch;
+        auto drop =
+            fe::MeshFactory::Lathe(profile, {.segments = 16, .hardEdgeDegrees = 90.0f, .radiusScale = {}});
+        drips.Append(*drop,
+                     glm::translate(glm::mat4(1.0f), {radius * std::cos(a), 0.0f, radius * std::sin(a)}));
     }
     drips.RecalculateNormals();
     return ZUp(drips);

@@ -25,8 +25,10 @@ public:
     // `sink` more below 0 hides its foot in the sponge.
     static std::shared_ptr<fe::Mesh> Layer(float innerRadius, float outerRadius, float height, float sink,
                                            bool roundTop);
-    // Drips of different lengths round a circle, hanging down from z = 0.
+    // Drips of different lengths round a circle, hanging down from z = 0, stretched along z: at a z
+    // scale of DripEndScale, where the rising mould's drip holder ends, each is a round drop.
     static std::shared_ptr<fe::Mesh> Drips(float radius, int count, unsigned seed);
+    static constexpr float DripEndScale = 0.1f;
 
     static std::shared_ptr<fe::Material> GlassMaterial();
     static std::shared_ptr<fe::Material> BagMaterial();

@@ -136,7 +136,7 @@ void BuildDisplayCake(fe::World& world, fe::Transform* root) {
 
 // Point 0 at the counter, the waiting spots further back and to the sides, all facing the baker.
 std::vector<fe::Transform*> BuildPoints(fe::World& world, fe::Transform* root) {
-    const glm::vec3 spots[] = {{0.0f, 0.0f, 2.1f}, {-0.7f, 0.0f, 0.55f}, {0.45f, 0.0f, -0.85f}};
+    const glm::vec3 spots[] = {{0.0f, 0.0f, 2.1f}, {-0.7f, 0.0f, 0.55f}, {-1.05f, 0.0f, -0.8f}};
     std::vector<fe::Transform*> points;
     int i = 0;
     for (glm::vec3 spot : spots) {
