@@ -18,6 +18,8 @@ void StartGame(frostova::App& app, const frostova::AppOptions& options,
                                .assetDir = frostova::AssetFolder::Find(),
                                .autoplay = options.autoplay,
                                .autoplayMistakes = options.autoplayMistakes,
+                               // Offscreen, the share only copies into the data folder.
+                               .autoplayShares = options.offscreen,
                                .script = std::move(script),
                                .levels = options.levels};
     app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {

@@ -31,7 +31,7 @@ void AutoPlayer::Awake() {
     AddRule(std::make_unique<GalleryRule>());
     AddRule(std::make_unique<DecoratingRule>());
     AddRule(std::make_unique<PhotoModeRule>());
-    AddRule(std::make_unique<ResultsRule>());
+    AddRule(std::make_unique<ResultsRule>(shares));
     AddRule(std::make_unique<StartNextRule>());
 }
 

@@ -26,6 +26,7 @@ class AutoPlayer : public fe::Component {
 public:
     float pause = 1.0f;         // seconds a move's widget must be ready before the move
     float mistakeChance = 0.0f; // chance that a rule picks a wrong answer
+    bool shares = false;        // tap share on the results: only where a share opens nothing on the desktop
 
     // Names of the scenes in the order they were loaded.
     const std::vector<std::string>& ScenesVisited() const { return visited_; }

@@ -91,7 +91,9 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     GameRun run;
     if (options.autoplay) {
         fe::World::BuildBatch batch(world); // its settings are in place before its Awake
-        AddPersistent<AutoPlayer>(world, "AutoPlayer")->mistakeChance = options.autoplayMistakes;
+        auto* player = AddPersistent<AutoPlayer>(world, "AutoPlayer");
+        player->mistakeChance = options.autoplayMistakes;
+        player->shares = options.autoplayShares;
     }
     if (options.script) {
         run.script = AddPersistent<ScriptRunner>(world, "ScriptRunner");

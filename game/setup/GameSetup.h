@@ -20,6 +20,7 @@ struct GameOptions {
     std::filesystem::path assetDir; // empty: the source tree's assets
     bool autoplay = false;          // an AutoPlayer plays through the scenes by itself
     float autoplayMistakes = 0.0f;  // chance that the autoplay picks a wrong answer
+    bool autoplayShares = false;    // it taps share on the results (a share that stays in the data folder)
     std::optional<Script> script{}; // played through the finger from the first frame
     std::optional<int> levels{};    // the run is over once this many levels are completed
 };

@@ -29,7 +29,7 @@ std::optional<AutoplayMove> ResultsRule::Next(AutoplayContext& context) {
     finger_->Update(fe::Time::DeltaTime());
     UIGameEnd* screen = UIGameEnd::instance;
     if (!screen) return std::nullopt;
-    if (sharedOn_.Get() != screen) {
+    if (share_ && sharedOn_.Get() != screen) {
         if (!TakesInput(*screen) || !finger_->Idle()) return std::nullopt;
         WidgetState share = context.widgets.Find(kShareButton, {}, false);
         if (!share.widget) return std::nullopt;

@@ -20,7 +20,7 @@ TEST(ResultsRule, SharesOnTheFrameTheResultsTakeInputThenGoesOnOnceNextHasPopped
     fe::World world;
     fe::LogCapture log;
     world.Service<fe::Input>().SetScreenSize({540.0f, 960.0f});
-    SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
+    SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true, .autoplayShares = true});
     std::optional<int> takesInput, shared;
     int frame = 0;
     for (; frame < 4000 && world.Service<fe::Prefs>().GetInt("Frostova_Level", 0) == 0; ++frame) {
