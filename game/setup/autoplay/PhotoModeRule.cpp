@@ -2,6 +2,7 @@
 
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/decorating/BackgroundColorManager.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/setup/autoplay/AutoplayContext.h"
@@ -26,8 +27,13 @@ std::optional<AutoplayMove> PhotoModeRule::MoveFor(Step step, AutoplayContext& c
         return AutoplayMove::Drag("PhotoDragSurface", {DragAcross, 0.0f}, 0.6f);
     case Step::BackgroundTab:
         return AutoplayMove::Tap("PhotoTab0");
-    case Step::Background:
-        return std::nullopt; // the colour swatches come with the backdrop
+    case Step::Background: {
+        const BackgroundColorManager* background = BackgroundColorManager::instance;
+        if (!background || background->bgItems.empty()) return std::nullopt;
+        int correct = static_cast<int>(GameManager::GetCurrentLevelData().correctBgColor);
+        return AutoplayMove::Tap("BackgroundColorItem" +
+                                 std::to_string(context.Pick(correct, UpTo(background->bgItems.size()))));
+    }
     case Step::FilterTab:
         return AutoplayMove::Tap("PhotoTab1");
     case Step::Filter: {
