@@ -42,8 +42,6 @@ public:
     // Bound to the camera button.
     void OnClickCameraButton();
 
-    bool PhotoTaken() const { return photoTaken_; }
-
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -65,7 +65,8 @@ fe::Button* BuildShutter(fe::World& world, fe::RectTransform* controls, fe::Tran
         world, "CameraButton", controls,
         {.anchor = Anchor::BottomCentre, .position = {0.0f, 132.0f}, .size = {kShutterSide, kShutterSide}});
     fe::RectTransform* halo = fe::ui::Fill(world, "Glow", shutter);
-    fe::ui::Image(halo, {.sprite = "soft_glow", .color = {1.0f, 0.62f, 0.76f, 0.85f}, .raycastTarget = false});
+    fe::ui::Image(halo,
+                  {.sprite = "soft_glow", .color = {1.0f, 0.62f, 0.76f, 0.85f}, .raycastTarget = false});
     glow = halo;
     fe::Image* disc = fe::ui::Image(fe::ui::Fill(world, "Disc", shutter), {.sprite = "option"});
     fe::ui::Image(fe::ui::Fill(world, "Ring", shutter, glm::vec4(-8.0f)),
