@@ -110,8 +110,24 @@ RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
     return data;
 }
 
+void RenderSystem::AnswerBlank() {
+    auto answering = std::move(blankCaptures_);
+    blankCaptures_ = std::move(captures_);
+    captures_.clear();
+    for (Capture& capture : answering) {
+        if (!capture.camera) continue;
+        glm::ivec2 size = glm::max(capture.camera->PixelSize(), glm::ivec2(1));
+        auto texture = std::make_shared<Texture>(size.x, size.y);
+        texture->AdoptReadback(std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4, 0));
+        capture.done(std::move(texture));
+    }
+}
+
 void RenderSystem::RenderFrame() {
-    if (!backend_) return;
+    if (!backend_) {
+        AnswerBlank();
+        return;
+    }
     glm::ivec2 screen = ScreenSize();
     backend_->BeginFrame(screen);
     backend_->PollCaptures();

@@ -56,7 +56,8 @@ public:
     const std::vector<Renderer*>& Renderers() const { return renderers_; }
 
     // Renders the camera's next frame into a screen-sized texture (CPU pixels included) and calls
-    // `done` on the main thread in a later frame.
+    // `done` on the main thread in a later frame. Without a backend nothing is drawn: the texture is
+    // blank (transparent black), so a headless run still gets its photo.
     void RequestCapture(Camera* camera, CaptureCallback done);
     // Draws every camera and the overlay now (the render phase calls this once per frame).
     void RenderFrame();
@@ -80,6 +81,9 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<DirectionalLight*> lights_;
     std::vector<Capture> captures_;
+    std::vector<Capture> blankCaptures_; // asked for without a backend, answered a frame later
+
+    void AnswerBlank();
 };
 
 } // namespace fe

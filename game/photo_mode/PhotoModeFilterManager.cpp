@@ -44,6 +44,16 @@ void PhotoModeFilterManager::OnFilterSelect(int index) {
         if (static_cast<int>(i) != index && _filterItemUis[i]) _filterItemUis[i]->Unselect();
 }
 
+void PhotoModeFilterManager::SavePhoto() {
+    if (!screenCapture) return;
+    auto namer = std::make_shared<fe::CaptureFileNamer>(screenCapture->CreateFileNamer());
+    fe::Ref<fe::ScreenCapture> capture = screenCapture;
+    auto format = this->format;
+    screenCapture->CaptureScreenAsTexture([capture, namer, format](std::shared_ptr<fe::Texture> texture) {
+        if (capture && texture) capture->SaveTextureAsImage(*texture, *namer, format);
+    });
+}
+
 void PhotoModeFilterManager::OnPhotoModeComplete() {
     TurnLutOff();
 }

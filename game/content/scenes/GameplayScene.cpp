@@ -1,5 +1,6 @@
 #include "game/content/scenes/GameplayScene.h"
 
+#include "game/content/decorating/BackgroundColorPart.h"
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
 #include "game/content/models/creams/CreamMaterials.h"
@@ -16,6 +17,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
+#include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/setup/BuildIndex.h"
 #include "game/setup/GameContent.h"
 
@@ -40,14 +42,11 @@ void GameplayScene::Build(fe::World& world) {
     UIManagerPart::Build(world, *canvas);
     // Over the HUD, so the zoomed order picture's backdrop covers it.
     UITargetReferencePart::Build(world, *canvas);
-    UIPhotoModePart::Build(world, *canvas);
+    auto photo = UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
-    // The photo options wait here, hidden, until the photo-mode screen holds them in its tab panels.
-    fe::RectTransform* photoOptions =
-        fe::ui::Rect(world, "PhotoOptions", canvas,
-                     {.anchor = {0.5f, 0.0f}, .position = {0.0f, 300.0f}, .size = {1000.0f, 200.0f}});
-    FilterRowPart::Build(world, *photoOptions);
-    auto effectRow = EffectRowPart::Build(world, *photoOptions);
+    BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
+    auto filterRow = FilterRowPart::Build(world, *photo.panels[1]);
+    auto effectRow = EffectRowPart::Build(world, *photo.panels[2]);
     auto effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
 
     // links
@@ -56,7 +55,7 @@ void GameplayScene::Build(fe::World& world) {
     flow->cakeHolder = set.cakeHolder;
     flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
     effectRow.manager->effects = effects.effects;
-    photoOptions->gameObject()->SetActive(false);
+    filterRow.manager->screenCapture = photo.capture;
 }
 
 } // namespace frostova

@@ -242,6 +242,23 @@ TEST_F(PipelineFixture, CaptureForADestroyedComponentIsDropped) {
     EXPECT_FALSE(called);
 }
 
+// A headless run draws nothing, yet whoever waits for a photo must still get one.
+TEST(ScreenCaptureHeadless, WithoutABackendTheCaptureArrivesBlankOnALaterFrame) {
+    World world;
+    world.Service<Input>().SetScreenSize({30.0f, 50.0f});
+    world.CreateObject("Camera")->AddComponent<Camera>();
+    auto* capture = world.CreateObject("Capture")->AddComponent<ScreenCapture>();
+    std::shared_ptr<Texture> got;
+    capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { got = std::move(t); });
+    world.Step(0.02f);
+    EXPECT_FALSE(got);
+    world.Step(0.02f);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->Width(), 30);
+    EXPECT_EQ(got->Height(), 50);
+    EXPECT_EQ(got->Pixels(), std::vector<std::uint8_t>(30 * 50 * 4, 0));
+}
+
 TEST(Materials, OwnCopyLeavesTheSharedMaterialAlone) {
     World world;
     auto shared = std::make_shared<Material>(Shader::FromSource("lit", ""), "Shared");

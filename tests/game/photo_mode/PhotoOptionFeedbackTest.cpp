@@ -1,5 +1,5 @@
-// The answer of a photo option button, filters and effects alike: the pop sound, a light tap, the
-// choice itself, and only then the analytics event of that button.
+// The answer of a photo option button, background colours, filters and effects alike: the pop sound,
+// a light tap, the choice itself, and only then the analytics event of that button.
 
 #include "PhotoWorld.h"
 
@@ -76,6 +76,11 @@ TEST(PhotoOptionFeedback, PopThenALightTapThenTheChoiceThenTheReport) {
              rig.parts.EffectManager()->OnEffectSelectEvent.Subscribe([at](int) { at(); });
          },
          [](FeedbackRig& rig) { rig.parts.PressEffect(2); }},
+        {"background", EventKeyData::PhotoModeBackgroundKey,
+         [](FeedbackRig& rig, std::function<void()> at) {
+             rig.parts.background.manager->OnBGColorSelectEvent.Subscribe([at](int) { at(); });
+         },
+         [](FeedbackRig& rig) { rig.parts.PressBackground(4); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -100,6 +100,9 @@ protected:
 TEST_F(PhotoRender, EveryShippedGradeChangesThePhotoAndNoFilterLeavesItUngraded) {
     LoadGameplay();
     feature->SetActive(true); // as in photo mode
+    parts.PressBackground(3); // the first level's pink set
+    for (int frame = 0; frame < 30; ++frame)
+        Render();
     const Pixels plain = Plain();
     std::vector<Pixels> graded;
     for (int index = 1; index <= static_cast<int>(FilterRowPart::Grades().size()); ++index) {
@@ -125,6 +128,35 @@ TEST_F(PhotoRender, TheNextLevelIsGradedByTheDefaultAgain) {
     UnloadGameplay();
     LoadGameplay();
     EXPECT_EQ(Photo(), firstLevel);
+}
+
+TEST_F(PhotoRender, EachBackgroundColourIsTheWallOfThePhoto) {
+    LoadGameplay();
+    feature->SetActive(false); // plain colours
+    const auto& colours = GameManager::GetMasterData().BackgroundColors;
+    // The hue of a colour, whatever the light makes of its brightness.
+    auto hue = [](glm::vec3 c) { return c / (c.r + c.g + c.b); };
+    for (int index : {1, 2, 3, 4, 0}) {
+        SCOPED_TRACE(index);
+        parts.PressBackground(index);
+        for (int frame = 0; frame < 30; ++frame) // past the 0.5 s recolouring
+            Render();
+        const Pixels photo = Photo();
+        glm::dvec3 sum{0.0};
+        int count = 0;
+        for (int y = SquareBottom() + size.x - 12; y < SquareBottom() + size.x; ++y) // the square's top rows
+            for (int x = 0; x < size.x; ++x, ++count) {
+                const std::uint8_t* p = &photo[(static_cast<std::size_t>(y) * size.x + x) * 4];
+                sum += glm::dvec3(p[0], p[1], p[2]) / 255.0;
+            }
+        glm::vec3 wall = hue(glm::vec3(sum / static_cast<double>(count)));
+        int nearest = 0;
+        for (int k = 1; k < static_cast<int>(colours.size()); ++k)
+            if (glm::distance(wall, hue(glm::vec3(colours[k].wallColor))) <
+                glm::distance(wall, hue(glm::vec3(colours[nearest].wallColor))))
+                nearest = k;
+        EXPECT_EQ(nearest, index) << "the wall behind the cake wears the picked colour";
+    }
 }
 
 TEST_F(PhotoRender, EachEffectIsInThePhotoInsideItsSquareAndGoneAfterIt) {

@@ -1,15 +1,20 @@
 #pragma once
 // The gameplay scene's photo pieces as the scene builds them: the table set with its camera and
-// cake spot, the stage hub, and on a canvas the filter and effect rows in a hidden holder, with the
-// effects around the cake linked to their manager. The world brings the renderer's features (the
-// post-processing one second) before the pieces are built.
+// cake spot, the stage hub, and on a canvas the background, filter and effect rows in a hidden holder,
+// with the backdrop and the effects around the cake linked to their managers. The world brings the renderer's
+// features (the post-processing one second) before the pieces are built.
 
+#include "game/content/decorating/BackgroundColorPart.h"
 #include "game/content/models/sets/EnvironmentMaterials.h"
 #include "game/content/models/sets/GameplaySet.h"
 #include "game/content/photo_mode/EffectRowPart.h"
 #include "game/content/photo_mode/FilterRowPart.h"
 #include "game/content/photo_mode/PhotoEffectsPart.h"
 #include "game/core/GameFlowManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelDataFile.h"
+#include "game/decorating/BackgroundColorItemUI.h"
+#include "game/decorating/BackgroundColorManager.h"
 #include "game/photo_mode/EffectItemUI.h"
 #include "game/photo_mode/FilterItemUI.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
@@ -40,6 +45,7 @@ struct PhotoParts {
     GameplaySet::Built set;
     GameFlowManager* hub = nullptr;
     fe::RectTransform* options = nullptr;
+    BackgroundColorPart::Built background;
     FilterRowPart::Built filters;
     EffectRowPart::Built effectRow;
     PhotoEffectsPart::Built effects;
@@ -47,6 +53,7 @@ struct PhotoParts {
     PhotoModeFilterManager* FilterManager() const { return filters.manager; }
     PhotoModeEffectManager* EffectManager() const { return effectRow.manager; }
 
+    void PressBackground(int index) const { Press(background.manager->bgItems.at(index)->gameObject()); }
     void PressFilter(int index) const { Press(filters.manager->_filterItemUis.at(index)->gameObject()); }
     void PressEffect(int index) const { Press(effectRow.manager->_effectItemUis.at(index)->gameObject()); }
     static void Press(fe::GameObject* item) { item->GetComponent<fe::Button>()->onClick.Raise(); }
@@ -82,10 +89,20 @@ inline void UsePhotoView(fe::Camera& camera) {
 inline PhotoParts BuildPhotoParts(fe::World& world) {
     fe::World::BuildBatch batch(world);
     PhotoParts parts;
+    if (!GameManager::instance) { // the swatches come from the shipped catalogue
+        auto master = LevelDataFile::Load(LevelDataFile::PathIn(FROSTOVA_SOURCE_ASSET_DIR));
+        for (const CakeModel& cake : master->cakePrefabs) // no cake: the photo shows the set
+            if (!world.Prefabs().Contains(cake.name))
+                world.Prefabs().Register(cake.name, [&world, name = cake.name](fe::Transform* parent) {
+                    return world.CreateObject(name, parent);
+                });
+        world.CreateObject("GameManager")->AddComponent<GameManager>()->MasterData = master;
+    }
     parts.set = GameplaySet::Build(world);
     parts.hub = world.CreateObject("GameFlowManager")->AddComponent<GameFlowManager>();
     fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
     parts.options = fe::ui::Rect(world, "PhotoOptions", canvas, {.size = {1000.0f, 200.0f}});
+    parts.background = BackgroundColorPart::Build(world, *parts.options, *parts.set.cakeHolder);
     parts.filters = FilterRowPart::Build(world, *parts.options);
     parts.effectRow = EffectRowPart::Build(world, *parts.options);
     parts.effects = PhotoEffectsPart::Build(world, *parts.set.cakeHolder);

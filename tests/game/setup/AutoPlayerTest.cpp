@@ -45,15 +45,19 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
     // The settings round on the first shop visit (six taps), shop start, the order picture zoomed and
-    // put back once it has landed (two), gameplay start, the glitter, the camera, next; the cream is
-    // pressed and the pull-up dragged.
-    EXPECT_EQ(player->Taps(), 13);
+    // put back once it has landed (two), gameplay start, the glitter, in photo mode the three tabs, a
+    // background colour, a filter, an effect and the camera, next; the cream is pressed, the pull-up
+    // and the cake dragged.
+    EXPECT_EQ(player->Taps(), 19);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_SFX"), 1) << "left as it was found";
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_HAPTIC"), 1);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
     EXPECT_TRUE(log.Contains("autoplay: press CreamButtonPink at ("));
     EXPECT_TRUE(log.Contains("autoplay: tap GlitterButtonYellow at ("));
     EXPECT_TRUE(log.Contains("autoplay: drag PullUpButton from ("));
+    EXPECT_TRUE(log.Contains("autoplay: drag PhotoDragSurface from ("));
+    EXPECT_TRUE(log.Contains("autoplay: tap BackgroundColorItem3 at (")) << "the first level's pink";
+    EXPECT_TRUE(log.Contains("autoplay: tap FilterItem1 at (")) << "1 + level 0 % 6";
     EXPECT_TRUE(log.Contains("autoplay: tap CameraButton at ("));
 }
 

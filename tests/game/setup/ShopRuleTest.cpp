@@ -26,7 +26,7 @@ TEST(ShopRule, WaitsForTheOrderAndBuysOneAffordableUpgradeAVisitBeforeStart) {
     world.Service<fe::Prefs>().SetInt("Frostova_Currency", 300);
     SetupGame(world, {.scene = "common", .assetDir = {}, .autoplay = true});
     int shopVisits = 0;
-    for (int frame = 0; frame < 6000 && shopVisits < 3; ++frame) {
+    for (int frame = 0; frame < 9000 && shopVisits < 3; ++frame) {
         world.Step(0.02f);
         shopVisits = log.Count("autoplay: scene Shop loaded");
     }
