@@ -70,7 +70,7 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
     // The waistband stays at half its size for good: authored twice as large.
     const float waist = 0.97f;
     glm::vec2 top = DressFit::PointAt(skirt, waist);
-    auto ribbon = ModelKit::Pastel(Palette::Pink, 0.7f);
+    auto ribbon = ModelKit::Pastel(Palette::Lilac, 0.75f);
     fe::Transform* band = world.CreateObject("Ring0", root)->transform();
     band->SetLocalPosition({0.0f, top.y, 0.0f});
     ModelKit::Part(world, "Waistband", RevealMeshes::Waistband(2.0f * (top.x + Clearance), 0.16f), ribbon,
@@ -78,8 +78,8 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
     dress->dressRings.emplace_back(band);
 
     const int frills = 3;
-    const std::array<glm::vec3, 3> colours{glm::vec3(1.0f, 0.86f, 0.91f), glm::vec3(1.0f, 0.78f, 0.86f),
-                                           glm::vec3(1.0f, 0.7f, 0.81f)};
+    const std::array<glm::vec3, 3> colours{glm::vec3(1.0f, 0.93f, 0.95f), glm::vec3(1.0f, 0.84f, 0.9f),
+                                           glm::vec3(1.0f, 0.76f, 0.85f)};
     const float span = waist / static_cast<float>(frills);
     for (int i = 1; i <= frills; ++i) {
         // Each tier hangs from just under the one above and over its top.
@@ -91,7 +91,7 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
         fe::Transform* ring = world.CreateObject("Ring" + std::to_string(i), root)->transform();
         ring->SetLocalPosition({0.0f, a.y, 0.0f});
         auto mesh = RevealMeshes::FrillBand((a.x + Clearance) / scale, (b.x + Clearance + flare) / scale,
-                                            (a.y - b.y + 0.02f) / scale, 0.035f, 22 + 2 * i);
+                                            (a.y - b.y + 0.02f) / scale, 0.045f, 26 + 2 * i);
         ModelKit::Part(world, "Frill", mesh, ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f),
                        ring);
         ring->gameObject()->SetActive(false); // until it grows out

@@ -17,7 +17,7 @@ namespace {
 
 std::shared_ptr<fe::Material> Pearly() {
     auto material = ModelKit::Pastel({1.0f, 1.0f, 1.0f}, 0.6f);
-    material->SetColor("_RimColor", {1.0f, 0.86f, 0.95f, 0.7f});
+    material->SetColor("_RimColor", {1.0f, 0.9f, 0.96f, 0.8f});
     material->SetColor("_EmissionColor", {0.1f, 0.08f, 0.1f, 0.0f});
     return material;
 }
@@ -43,7 +43,7 @@ WingSystemPart::Built WingSystemPart::Build(fe::World& world, fe::Transform& hol
     fe::GameObject* root = world.CreateObject("Wings", &holder);
     float height = layout.Height();
     float radius = layout.tiers.front().radius;
-    float size = std::clamp(0.45f + 0.45f * height, 0.85f, 1.1f) * radius;
+    float size = std::clamp(0.55f + 0.5f * height, 1.0f, 1.25f) * radius;
     glm::vec3 at{0.14f * radius, 0.55f * height, -0.45f * radius};
     built.left = WingPivot(world, "WingLeft", root->transform(), {-at.x, at.y, at.z}, size, mesh, material);
     built.right = WingPivot(world, "WingRight", root->transform(), at, size, mesh, material);

@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::shared_ptr<fe::Mesh> FeatherShape() {
 std::shared_ptr<fe::Mesh> Feather(glm::vec3 root, glm::vec3 tip) {
     auto feather = FeatherShape();
     for (fe::Vertex& v : feather->MutableVertices())
-        v.color = glm::vec4(glm::mix(root, tip, glm::smoothstep(0.3f, 0.95f, v.position.y)), 1.0f);
+        v.color = glm::vec4(glm::mix(root, tip, glm::smoothstep(0.45f, 1.0f, v.position.y)), 1.0f);
     feather->MarkChanged();
     return feather;
 }
@@ -86,9 +87,9 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Wing() {
     const glm::vec3 pearl{1.0f, 0.98f, 0.96f};
     MeshComposer wing;
     // Flight feathers behind, blush tips; then lilac-tinted secondaries; then pearly coverts in front.
-    AddRow(wing, {7, 64.0f, -26.0f, 1.0f, 1.12f, 0.7f, 0.27f, 0.05f, -0.06f, pearl, {1.0f, 0.72f, 0.82f}});
-    AddRow(wing, {6, 58.0f, -20.0f, 0.92f, 0.8f, 0.5f, 0.25f, 0.06f, -0.01f, pearl, {0.86f, 0.8f, 0.99f}});
-    AddRow(wing, {5, 52.0f, -8.0f, 0.8f, 0.46f, 0.32f, 0.22f, 0.07f, 0.04f, pearl, {1.0f, 0.9f, 0.93f}});
+    AddRow(wing, {7, 64.0f, -26.0f, 1.0f, 1.12f, 0.7f, 0.27f, 0.05f, -0.06f, pearl, {1.0f, 0.8f, 0.88f}});
+    AddRow(wing, {6, 58.0f, -20.0f, 0.92f, 0.8f, 0.5f, 0.25f, 0.06f, -0.01f, pearl, {0.9f, 0.86f, 1.0f}});
+    AddRow(wing, {5, 52.0f, -8.0f, 0.8f, 0.46f, 0.32f, 0.22f, 0.07f, 0.04f, pearl, {1.0f, 0.94f, 0.95f}});
     // The shoulder the rows grow from.
     auto shoulder = fe::MeshFactory::Sphere(1.0f, 24, 12);
     wing.Add(shoulder, pearl, {{-0.22f, 0.16f, 0.05f}, {0.0f, 0.0f, -38.0f}, {0.34f, 0.2f, 0.09f}});
@@ -99,12 +100,19 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Wing() {
 
 std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(float topRadius, float hemRadius, float height,
                                                   float ruffle, int pleats) {
-    auto profile = BandProfile(topRadius, hemRadius, height, 0.02f);
-    auto p = static_cast<float>(pleats);
-    auto mesh = fe::MeshFactory::Lathe(
-        profile, {.segments = pleats * 8, .hardEdgeDegrees = 70.0f, .radiusScale = [ruffle, p](float a) {
-                      return 1.0f + ruffle * std::sin(p * a);
-                  }});
+    auto mesh = fe::MeshFactory::Lathe(BandProfile(topRadius, hemRadius, height, 0.02f),
+                                       {.segments = pleats * 8, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
+    // Gathered at the top, rippling more and more towards the hem.
+    for (fe::Vertex& v : mesh->MutableVertices()) {
+        float down = std::clamp(-v.position.y / height, 0.0f, 1.0f);
+        float a = std::atan2(v.position.z, v.position.x);
+        float ripple =
+            1.0f + ruffle * (0.25f + 0.75f * down * down) * std::sin(static_cast<float>(pleats) * a);
+        v.position.x *= ripple;
+        v.position.z *= ripple;
+    }
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
     mesh->name = "FrillBand";
     return mesh;
 }
