@@ -49,6 +49,13 @@ glm::vec3 FacingOut(const std::vector<glm::vec2>& skirt, float t, float a) {
     return {-glm::degrees(std::asin(std::clamp(n.y, -1.0f, 1.0f))), glm::degrees(a), 0.0f};
 }
 
+// The skirt fraction from t up to where the skirt is at least `height` above the table.
+float Lifted(const std::vector<glm::vec2>& skirt, float t, float height) {
+    while (t < 1.0f && DressFit::PointAt(skirt, t).y < height)
+        t += 0.01f;
+    return std::min(t, 1.0f);
+}
+
 fe::GameObject* Root(fe::World& world, const char* name, fe::Transform* parent) {
     fe::GameObject* root = world.CreateObject(name, parent);
     root->transform()->SetLocalPosition(glm::vec3(0.0f));
@@ -70,30 +77,41 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
     // The waistband stays at half its size for good: authored twice as large.
     const float waist = 0.97f;
     glm::vec2 top = DressFit::PointAt(skirt, waist);
+    // Snug round the skirt where it is widest under the ribbon: the skirt leans in as it rises.
+    float below = waist;
+    while (below > 0.0f && DressFit::PointAt(skirt, below).y > top.y - 0.05f)
+        below -= 0.01f;
+    float waistRadius = DressFit::PointAt(skirt, std::max(below, 0.0f)).x + 0.03f;
     auto ribbon = ModelKit::Pastel(Palette::Lilac, 0.75f);
     fe::Transform* band = world.CreateObject("Ring0", root)->transform();
     band->SetLocalPosition({0.0f, top.y, 0.0f});
-    ModelKit::Part(world, "Waistband", RevealMeshes::Waistband(2.0f * (top.x + Clearance), 0.16f), ribbon,
-                   band);
+    ModelKit::Part(world, "Waistband", RevealMeshes::Waistband(2.0f * waistRadius, 0.16f), ribbon, band);
     dress->dressRings.emplace_back(band);
 
     const int frills = 3;
     const std::array<glm::vec3, 3> colours{glm::vec3(1.0f, 0.93f, 0.95f), glm::vec3(1.0f, 0.84f, 0.9f),
                                            glm::vec3(1.0f, 0.76f, 0.85f)};
-    const float span = waist / static_cast<float>(frills);
+    const float foot = Lifted(skirt, 0.0f, 0.035f);
+    const float span = (waist - foot) / static_cast<float>(frills);
     for (int i = 1; i <= frills; ++i) {
-        // Each tier hangs from just under the one above and over its top.
+        // Each tier hangs from just under the one above and over its top, the last down to the foot.
         float from = waist - span * static_cast<float>(i - 1) - 0.04f;
-        float to = std::max(0.0f, from - span * 1.45f);
-        glm::vec2 a = DressFit::PointAt(skirt, from), b = DressFit::PointAt(skirt, to);
+        float to = std::max(foot, from - span * 1.45f);
         float scale = 0.97f + 0.01f * static_cast<float>(i); // the size it grows to
         float flare = 0.03f + 0.02f * static_cast<float>(i);
+        glm::vec2 rim = DressFit::PointAt(skirt, from);
+        std::vector<glm::vec2> side;
+        for (int k = 0; k <= 8; ++k) {
+            float f = static_cast<float>(k) / 8.0f;
+            float t = from + (to - from) * f;
+            // Out along the radius, so the hem never drops under the table.
+            glm::vec2 p = DressFit::PointAt(skirt, t) + glm::vec2(Clearance + flare * f * f, 0.0f);
+            side.push_back({p.x / scale, (p.y - rim.y) / scale});
+        }
         fe::Transform* ring = world.CreateObject("Ring" + std::to_string(i), root)->transform();
-        ring->SetLocalPosition({0.0f, a.y, 0.0f});
-        auto mesh = RevealMeshes::FrillBand((a.x + Clearance) / scale, (b.x + Clearance + flare) / scale,
-                                            (a.y - b.y + 0.02f) / scale, 0.045f, 26 + 2 * i);
-        ModelKit::Part(world, "Frill", mesh, ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f),
-                       ring);
+        ring->SetLocalPosition({0.0f, rim.y, 0.0f});
+        ModelKit::Part(world, "Frill", RevealMeshes::FrillBand(side, 0.045f, 26 + 2 * i),
+                       ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f), ring);
         ring->gameObject()->SetActive(false); // until it grows out
         dress->dressRings.emplace_back(ring);
     }
@@ -119,8 +137,11 @@ DressPart::Built DressPart::BuildFlower(fe::World& world, fe::Transform* parent,
 
     int rings = std::clamp(static_cast<int>(std::lround(SkirtHeight(skirt) / 0.24f)), 1, 4);
     for (int r = 0; r < rings; ++r) { // top ring first
-        float t = rings > 1 ? 0.92f - 0.84f * static_cast<float>(r) / static_cast<float>(rings - 1) : 0.5f;
         float size = 0.85f + 0.25f * static_cast<float>(r) / std::max(1.0f, static_cast<float>(rings - 1));
+        // The lowest ring clear of the table: a flower is about 0.3 across.
+        float lowest = Lifted(skirt, 0.0f, 0.17f * size);
+        float f = rings > 1 ? static_cast<float>(r) / static_cast<float>(rings - 1) : 0.5f;
+        float t = 0.92f - (0.92f - std::min(lowest, 0.6f)) * f;
         float radius = DressFit::PointAt(skirt, t).x + Clearance;
         int count = std::max(6, static_cast<int>(kTau * radius / (0.24f * size)));
         float offset = r % 2 ? kTau / static_cast<float>(count) * 0.5f : 0.0f;
@@ -157,21 +178,27 @@ DressPart::Built DressPart::BuildStrawberry(fe::World& world, fe::Transform* par
     glossy->SetColor("_EmissionColor", {0.08f, 0.02f, 0.03f, 0.0f});
     int rings = std::clamp(static_cast<int>(std::lround(SkirtHeight(skirt) / 0.26f)), 1, 4);
     for (int r = 0; r < rings; ++r) { // the bottom ring first: later berries land above it
-        float t = rings > 1 ? 0.1f + 0.78f * static_cast<float>(r) / static_cast<float>(rings - 1) : 0.4f;
+        // A berry hangs its tip about a tenth below its place: the lowest ring sits clear of the table.
+        float lowest = std::min(Lifted(skirt, 0.0f, 0.13f), 0.6f);
+        float f = rings > 1 ? static_cast<float>(r) / static_cast<float>(rings - 1) : 0.5f;
+        float t = lowest + (0.88f - lowest) * f;
         float radius = DressFit::PointAt(skirt, t).x + Clearance;
         int count = std::max(6, static_cast<int>(kTau * radius / 0.2f));
         float offset = r % 2 ? kTau / static_cast<float>(count) * 0.5f : 0.0f;
+        // Square to the skirt where it leans back.
+        float tilt =
+            105.0f - glm::degrees(std::asin(std::clamp(DressFit::NormalAt(skirt, t).y, -1.0f, 1.0f)));
         DressSystemStrawberry::Ring ring;
         for (int j = 0; j < count; ++j) {
             float a = FrontFirstAngle(j, count, offset);
             // The holder marks the place; the berry drops onto its origin.
             fe::Transform* place = world.CreateObject("BerryPlace", root)->transform();
-            place->SetLocalPosition(OnSkirt(skirt, t, a, 0.5f * Clearance));
+            place->SetLocalPosition(OnSkirt(skirt, t, a, 0.9f * Clearance));
             place->SetLocalEulerAngles({0.0f, glm::degrees(a), 0.0f});
             fe::Transform* piece = world.CreateObject("Strawberry", place)->transform();
-            // Leaves against the cake, the tip out and down.
+            // Leaves against the cake, the tip out and a little down.
             ModelKit::Part(world, "Berry", berry, glossy, piece,
-                           {glm::vec3(0.0f), {118.0f, 0.0f, 0.0f}, glm::vec3(1.0f)});
+                           {glm::vec3(0.0f), {tilt, 0.0f, 0.0f}, glm::vec3(1.0f)});
             ring.pieces.emplace_back(piece);
         }
         dress->rings.push_back(std::move(ring));

@@ -64,19 +64,21 @@ void AddRow(MeshComposer& wing, const FeatherRow& row) {
 
 // --- dresses
 
-// A closed thin loop for a lathe: down the inside, round the hem, up the outside, back over the lip.
-std::vector<glm::vec2> BandProfile(float topRadius, float hemRadius, float height, float thickness) {
+// A closed thin loop for a lathe round the band's outer side (top rim first, hem last): down the inside,
+// round the rolled hem, up the outside.
+std::vector<glm::vec2> BandProfile(const std::vector<glm::vec2>& side, float thickness) {
     std::vector<glm::vec2> p;
-    p.push_back({topRadius - thickness, 0.0f});
-    p.push_back({hemRadius - thickness, -height + thickness});
+    for (glm::vec2 q : side)
+        p.push_back(q - glm::vec2(thickness, 0.0f));
+    const glm::vec2 hem = side.back();
     const int steps = 6;
-    for (int i = 1; i < steps; ++i) { // the rolled hem
+    for (int i = 1; i < steps; ++i) {
         float a = glm::pi<float>() * (1.0f + static_cast<float>(i) / steps);
-        glm::vec2 c{hemRadius - 0.5f * thickness, -height + thickness};
-        p.push_back(c + 0.5f * thickness * glm::vec2(std::cos(a), std::sin(a)) * glm::vec2(1.0f, 2.0f));
+        glm::vec2 c{hem.x - 0.5f * thickness, hem.y};
+        p.push_back(c + 0.5f * thickness * glm::vec2(std::cos(a), 2.0f * std::sin(a)));
     }
-    p.push_back({hemRadius, -height + thickness});
-    p.push_back({topRadius, 0.0f});
+    for (auto it = side.rbegin(); it != side.rend(); ++it)
+        p.push_back(*it);
     p.push_back(p.front());
     return p;
 }
@@ -98,13 +100,14 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Wing() {
     return mesh;
 }
 
-std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(float topRadius, float hemRadius, float height,
-                                                  float ruffle, int pleats) {
-    auto mesh = fe::MeshFactory::Lathe(BandProfile(topRadius, hemRadius, height, 0.02f),
+std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(const std::vector<glm::vec2>& side, float ruffle,
+                                                  int pleats) {
+    auto mesh = fe::MeshFactory::Lathe(BandProfile(side, 0.02f),
                                        {.segments = pleats * 8, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
     // Gathered at the top, rippling more and more towards the hem.
+    const float top = side.front().y, drop = std::max(1e-3f, side.front().y - side.back().y);
     for (fe::Vertex& v : mesh->MutableVertices()) {
-        float down = std::clamp(-v.position.y / height, 0.0f, 1.0f);
+        float down = std::clamp((top - v.position.y) / drop, 0.0f, 1.0f);
         float a = std::atan2(v.position.z, v.position.x);
         float ripple =
             1.0f + ruffle * (0.25f + 0.75f * down * down) * std::sin(static_cast<float>(pleats) * a);
@@ -124,19 +127,14 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Waistband(float radius, float height) {
                                   {radius - 0.02f, 0.5f * height},  {radius - 0.02f, -0.5f * height}};
     band.Add(fe::MeshFactory::Lathe(ribbon, {.segments = 96, .hardEdgeDegrees = 60.0f, .radiusScale = {}}),
              glm::vec3(1.0f));
-    // The bow: two loops, a knot and two tails, standing just proud of the ribbon.
+    // The bow: two loops and a knot, standing just proud of the ribbon.
     auto blob = fe::MeshFactory::Sphere(1.0f, 24, 12);
     const float h = height, z = radius + 0.01f;
-    for (float side : {-1.0f, 1.0f}) {
+    for (float side : {-1.0f, 1.0f})
         band.Add(blob, glm::vec3(1.0f),
                  {{side * 1.05f * h, 0.18f * h, z + 0.2f * h},
                   {0.0f, side * 20.0f, side * 18.0f},
                   {1.1f * h, 0.62f * h, 0.3f * h}});
-        band.Add(blob, glm::vec3(0.92f),
-                 {{side * 0.5f * h, -1.0f * h, z + 0.15f * h},
-                  {0.0f, 0.0f, side * 24.0f},
-                  {0.26f * h, 0.85f * h, 0.14f * h}});
-    }
     band.Add(blob, glm::vec3(0.96f), {{0.0f, 0.0f, z + 0.3f * h}, {}, {0.42f * h, 0.48f * h, 0.3f * h}});
     auto mesh = band.Build();
     mesh->name = "Waistband";

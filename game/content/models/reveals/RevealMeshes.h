@@ -4,9 +4,11 @@
 
 #include "engine/render/Mesh.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace frostova {
 
@@ -16,10 +18,9 @@ public:
     // three rows of feathers from pearly coverts in front to pastel-tipped flight feathers behind.
     static std::shared_ptr<fe::Mesh> Wing();
 
-    // A pleated band hanging from its top rim at the origin: `topRadius` there, `hemRadius` at its
-    // rounded hem `height` below. Pleats ripple the radius by `ruffle` of itself.
-    static std::shared_ptr<fe::Mesh> FrillBand(float topRadius, float hemRadius, float height, float ruffle,
-                                               int pleats);
+    // A pleated band along `side`, its outer surface as (radius, height) points from its top rim down
+    // to its rounded hem. Pleats ripple the radius by `ruffle` of itself, most at the hem.
+    static std::shared_ptr<fe::Mesh> FrillBand(const std::vector<glm::vec2>& side, float ruffle, int pleats);
     // A satin ribbon round the waist, `height` tall about y = 0, with a bow at +z.
     static std::shared_ptr<fe::Mesh> Waistband(float radius, float height);
 
