@@ -179,21 +179,20 @@ DressPart::Built DressPart::BuildStrawberry(fe::World& world, fe::Transform* par
     int rings = std::clamp(static_cast<int>(std::lround(SkirtHeight(skirt) / 0.26f)), 1, 4);
     for (int r = 0; r < rings; ++r) { // the bottom ring first: later berries land above it
         // A berry hangs its tip about a tenth below its place: the lowest ring sits clear of the table.
-        float lowest = std::min(Lifted(skirt, 0.0f, 0.13f), 0.6f);
+        float lowest = std::min(Lifted(skirt, 0.0f, 0.15f), 0.6f);
         float f = rings > 1 ? static_cast<float>(r) / static_cast<float>(rings - 1) : 0.5f;
         float t = lowest + (0.88f - lowest) * f;
         float radius = DressFit::PointAt(skirt, t).x + Clearance;
         int count = std::max(6, static_cast<int>(kTau * radius / 0.2f));
         float offset = r % 2 ? kTau / static_cast<float>(count) * 0.5f : 0.0f;
         // Square to the skirt where it leans back.
-        float tilt =
-            105.0f - glm::degrees(std::asin(std::clamp(DressFit::NormalAt(skirt, t).y, -1.0f, 1.0f)));
+        float tilt = 116.0f - glm::degrees(std::asin(std::clamp(DressFit::NormalAt(skirt, t).y, 0.0f, 1.0f)));
         DressSystemStrawberry::Ring ring;
         for (int j = 0; j < count; ++j) {
             float a = FrontFirstAngle(j, count, offset);
             // The holder marks the place; the berry drops onto its origin.
             fe::Transform* place = world.CreateObject("BerryPlace", root)->transform();
-            place->SetLocalPosition(OnSkirt(skirt, t, a, 0.9f * Clearance));
+            place->SetLocalPosition(OnSkirt(skirt, t, a, Clearance));
             place->SetLocalEulerAngles({0.0f, glm::degrees(a), 0.0f});
             fe::Transform* piece = world.CreateObject("Strawberry", place)->transform();
             // Leaves against the cake, the tip out and a little down.
