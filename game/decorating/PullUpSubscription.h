@@ -29,7 +29,6 @@ public:
         hub_ = nullptr;
         connection_ = {};
     }
-    bool Active() const { return hub_ && connection_; }
 
 private:
     fe::Ref<GameFlowManager> hub_;

@@ -30,15 +30,16 @@ void WingSystem::ShowWing() {
     if (wingRight) Unfold(wingRight.Get(), 1.0f);
 }
 
-fe::Sequence WingSystem::Unfold(fe::Transform* wing, float side) {
+void WingSystem::Unfold(fe::Transform* wing, float side) {
     wing->gameObject()->SetActive(true);
     wing->SetLocalScale({0.0f, 1.0f, 0.0f});
     const glm::vec3 folded{0.0f, side * initalRotation, 0.0f};
     wing->SetLocalEulerAngles(folded);
     // The right wing is the left one seen in a mirror.
     const glm::vec3 open{side < 0.0f ? 1.0f : -1.0f, 1.0f, 1.0f};
-    fe::Sequence sequence = fe::TweenManager::Current().CreateSequence();
-    sequence.SetTarget(wing)
+    fe::TweenManager::Current()
+        .CreateSequence()
+        .SetTarget(wing)
         .AppendInterval(initialDelay)
         .Append(fe::TweenScale(wing, open, 1.2f).SetEase(fe::Ease::OutBack))
         .Join(fe::TweenLocalRotate(wing, glm::vec3(0.0f), 1.0f))
@@ -47,7 +48,6 @@ fe::Sequence WingSystem::Unfold(fe::Transform* wing, float side) {
                     .SetEase(fe::Ease::OutQuad)
                     .SetLoops(2, fe::LoopType::Yoyo))
         .Append(fe::TweenLocalRotate(wing, folded, 3.0f));
-    return sequence;
 }
 
 } // namespace frostova

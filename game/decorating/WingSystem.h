@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Sequence.h"
 
 namespace fe {
 class ParticleSystem;
@@ -31,7 +30,7 @@ protected:
 
 private:
     // `side` is -1 for the left wing, +1 for the right.
-    fe::Sequence Unfold(fe::Transform* wing, float side);
+    void Unfold(fe::Transform* wing, float side);
 
     PullUpSubscription pullUp_;
 };
