@@ -43,7 +43,7 @@ WingSystemPart::Built WingSystemPart::Build(fe::World& world, fe::Transform& hol
     fe::GameObject* root = world.CreateObject("Wings", &holder);
     float height = layout.Height();
     float radius = layout.tiers.front().radius;
-    float size = std::clamp(0.55f + 0.5f * height, 1.0f, 1.25f) * radius;
+    float size = std::clamp(0.7f + 0.3f * height, 0.95f, 1.08f) * radius;
     glm::vec3 at{0.14f * radius, 0.55f * height, -0.45f * radius};
     built.left = WingPivot(world, "WingLeft", root->transform(), {-at.x, at.y, at.z}, size, mesh, material);
     built.right = WingPivot(world, "WingRight", root->transform(), at, size, mesh, material);
