@@ -23,7 +23,7 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
             if ((queues == QueueRange::Opaque && transparent) ||
                 (queues == QueueRange::Transparent && !transparent))
                 continue;
-            items.push_back({r, mesh, static_cast<int>(s), material, model, distance});
+            items.push_back({r, mesh, static_cast<int>(s), material, model, distance, Mirrored(model)});
         }
     }
     auto byQueue = [](const DrawItem& a, const DrawItem& b) {
@@ -48,6 +48,10 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         });
     }
     return items;
+}
+
+bool DrawQueue::Mirrored(const glm::mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0.0f;
 }
 
 } // namespace fe

@@ -20,12 +20,15 @@ struct DrawItem {
     Material* material;
     glm::mat4 model;
     float distance; // camera to the renderer's bounds centre
+    bool mirrored;  // the model matrix turns space inside out, so its triangles wind the other way
 };
 
 class DrawQueue {
 public:
     static std::vector<DrawItem> Collect(const RenderingData& data, LayerMask mask, QueueRange queues,
                                          SortCriteria sort);
+    // A negative scale on an odd number of axes: front faces wind clockwise on screen.
+    static bool Mirrored(const glm::mat4& model);
 };
 
 } // namespace fe

@@ -65,8 +65,10 @@ void RecordingBackend::Execute(const CommandBuffer& cmd, const RenderingData& da
                     r.rect = c.rect;
                 } else if constexpr (std::is_same_v<T, command::DrawRenderers>) {
                     r.kind = K::DrawRenderers;
-                    for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort))
+                    for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort)) {
                         r.drawn.push_back(item.renderer->gameObject()->Name());
+                        if (item.mirrored) r.flipped.push_back(item.renderer->gameObject()->Name());
+                    }
                 } else if constexpr (std::is_same_v<T, command::DrawParticles>) {
                     r.kind = K::DrawParticles;
                     particles_.Build(data, c.mask);
@@ -79,6 +81,7 @@ void RecordingBackend::Execute(const CommandBuffer& cmd, const RenderingData& da
                 } else if constexpr (std::is_same_v<T, command::DrawMesh>) {
                     r.kind = K::DrawMesh;
                     r.material = NameOf(c.material.get());
+                    if (DrawQueue::Mirrored(c.matrix)) r.flipped.push_back(r.material);
                 } else if constexpr (std::is_same_v<T, command::Blit>) {
                     r.kind = K::Blit;
                     r.source = c.source.Describe();
@@ -185,7 +188,9 @@ std::vector<std::string> RecordingBackend::Lines() const {
                                         c.color.b, c.color.a, Where(c.rect)));
             break;
         case K::DrawRenderers:
-            lines.push_back(fmt::format("DrawRenderers [{}]", fmt::join(c.drawn, ", ")));
+            lines.push_back(
+                fmt::format("DrawRenderers [{}]", fmt::join(c.drawn, ", ")) +
+                (c.flipped.empty() ? "" : fmt::format(" flipped [{}]", fmt::join(c.flipped, ", "))));
             break;
         case K::DrawParticles:
             lines.push_back(fmt::format("DrawParticles [{}]", fmt::join(c.drawn, ", ")));

@@ -42,9 +42,10 @@ struct RecordedCommand {
     float value = 0.0f;   // a global float; overlay commands; particles drawn
     glm::vec4 color{0.0f};
     RenderTextureDescriptor descriptor;
-    std::optional<PixelRect> rect;   // a clear or blit confined to a rectangle
-    std::vector<std::string> drawn;  // object names, in draw order; at EndCamera the temporaries left
-    std::vector<std::string> blends; // particle systems: "alpha" or "additive", per drawn name
+    std::optional<PixelRect> rect;    // a clear or blit confined to a rectangle
+    std::vector<std::string> drawn;   // object names, in draw order; at EndCamera the temporaries left
+    std::vector<std::string> blends;  // particle systems: "alpha" or "additive", per drawn name
+    std::vector<std::string> flipped; // drawn with the front face flipped: a mirrored model matrix
 };
 
 class RecordingBackend : public RenderBackend {

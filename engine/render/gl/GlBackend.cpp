@@ -107,6 +107,8 @@ struct GlBackend::State {
     GLuint currentProgram = 0;
     const Material* currentMaterial = nullptr;
     int drawCalls = 0, programSwitches = 0, lastDrawCalls = 0, lastSwitches = 0;
+    int mirroredDraws = 0, lastMirroredDraws = 0;
+    bool frontFaceFlipped = false;
     const RenderingData* data = nullptr;
 
     // --- temporaries
@@ -299,6 +301,7 @@ struct GlBackend::State {
             SetMaterialUniforms(p, material);
             currentMaterial = &material;
         }
+        FlipFrontFace(DrawQueue::Mirrored(model));
         glUniformMatrix4fv(p.engine.model, 1, GL_FALSE, glm::value_ptr(model));
         glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix3fv(p.engine.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -307,6 +310,14 @@ struct GlBackend::State {
             GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
+    }
+
+    // Culling keeps counter-clockwise faces; a mirrored model's front faces arrive clockwise.
+    void FlipFrontFace(bool flipped) {
+        if (flipped) ++mirroredDraws;
+        if (flipped == frontFaceFlipped) return;
+        glFrontFace(flipped ? GL_CW : GL_CCW);
+        frontFaceFlipped = flipped;
     }
 
     void Blit(const command::Blit& c) {
@@ -483,7 +494,8 @@ void GlBackend::BeginFrame(glm::ivec2 screenSize) {
     ++s.frame;
     s.lastDrawCalls = s.drawCalls;
     s.lastSwitches = s.programSwitches;
-    s.drawCalls = s.programSwitches = 0;
+    s.lastMirroredDraws = s.mirroredDraws;
+    s.drawCalls = s.programSwitches = s.mirroredDraws = 0;
     s.currentProgram = 0;
     s.currentMaterial = nullptr;
     // The swapped-in back buffer holds old frames: without a camera the UI would blend over them.
@@ -564,6 +576,7 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
                 } else if constexpr (std::is_same_v<T, command::DrawRenderers>) {
                     for (auto& item : DrawQueue::Collect(data, c.mask, c.queues, c.sort))
                         s.DrawSubMesh(*item.mesh, item.subMesh, *item.material, item.model);
+                    s.FlipFrontFace(false); // particles, blits and the overlay expect the default
                 } else if constexpr (std::is_same_v<T, command::DrawParticles>) {
                     s.particleList.Build(data, c.mask);
                     s.drawCalls += s.particles->Draw(s.particleList, data, TextureId(*s.white));
@@ -571,6 +584,7 @@ void GlBackend::Execute(const CommandBuffer& cmd, const RenderingData& data) {
                     s.currentMaterial = nullptr;
                 } else if constexpr (std::is_same_v<T, command::DrawMesh>) {
                     if (c.mesh && c.material) s.DrawSubMesh(*c.mesh, c.subMesh, *c.material, c.matrix);
+                    s.FlipFrontFace(false);
                 } else if constexpr (std::is_same_v<T, command::Blit>) {
                     s.Blit(c);
                 } else if constexpr (std::is_same_v<T, command::SetGlobalFloat>) {
@@ -667,6 +681,10 @@ int GlBackend::DrawCalls() const {
 
 int GlBackend::ProgramSwitches() const {
     return state_->lastSwitches;
+}
+
+int GlBackend::MirroredDraws() const {
+    return state_->lastMirroredDraws;
 }
 
 std::size_t GlBackend::PooledTargets() const {

@@ -32,6 +32,8 @@ public:
     // Draw calls and program switches of the last frame (benchmarks, batching checks).
     int DrawCalls() const;
     int ProgramSwitches() const;
+    // Draws of the last frame whose model matrix mirrors them, drawn with the front face flipped.
+    int MirroredDraws() const;
     // Temporary targets kept for reuse, in use or not (a frame that leaks them makes this grow).
     std::size_t PooledTargets() const;
 

@@ -1,7 +1,9 @@
 #include "game/content/decorating/CakeEntityPart.h"
 
+#include "game/content/decorating/WingSystemPart.h"
 #include "game/content/models/cakes/CakeBody.h"
 #include "game/content/models/creams/CreamMaterials.h"
+#include "game/content/models/reveals/DressFit.h"
 #include "game/core/CakeItem.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/decorating/Case.h"
@@ -66,6 +68,8 @@ CakeEntityPart::Built CakeEntityPart::Build(fe::World& world, fe::Transform* par
 
     fe::Transform* decorations = world.CreateObject("DecorationHolder", holder)->transform();
     decorations->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    decorations->gameObject()->AddComponent<DressFit>()->skirt = DressFit::SkirtOf(layout.Profile(0));
+    WingSystemPart::Build(world, *holder, layout);
     built.stickerWait = world.CreateObject("StickerPos01", r)->transform();
     built.stickerWait->SetLocalPosition({1.2f, 0.15f, 0.7f});
     built.stickerWait->SetLocalScale(glm::vec3(StickerScale));

@@ -1,6 +1,7 @@
 #include "game/content/models/ModelPrefabs.h"
 
 #include "game/content/decorating/CakeEntityPart.h"
+#include "game/content/decorating/DressPart.h"
 #include "game/content/decorating/StickerEntityPart.h"
 #include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
 #include "game/content/models/cakes/CakeBody.h"
@@ -56,7 +57,7 @@ void ModelPrefabs::Register(fe::World& world, const LevelDataContainer& master) 
     for (const std::string& name : master.DummyObject)
         RegisterPlain(world, name);
     for (const LevelData& level : master.LevelData)
-        RegisterPlain(world, level.DessPrefab);
+        if (!DressPart::Register(world, level.DessPrefab)) RegisterPlain(world, level.DessPrefab);
 }
 
 } // namespace frostova

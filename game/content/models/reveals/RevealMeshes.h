@@ -1,0 +1,33 @@
+#pragma once
+// The meshes of the cake reveals, coloured through their vertices so each piece is one renderer:
+// a feathered wing, the frill bands and waistband of the plain dress, petal flowers and strawberries.
+
+#include "engine/render/Mesh.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace frostova {
+
+class RevealMeshes {
+public:
+    // A left wing about 1.4 wide and 1.6 tall: its root at the origin, reaching out along -x and up,
+    // three rows of feathers from pearly coverts in front to pastel-tipped flight feathers behind.
+    static std::shared_ptr<fe::Mesh> Wing();
+
+    // A pleated band along `side`, its outer surface as (radius, height) points from its top rim down
+    // to its rounded hem. Pleats ripple the radius by `ruffle` of itself, most at the hem.
+    static std::shared_ptr<fe::Mesh> FrillBand(const std::vector<glm::vec2>& side, float ruffle, int pleats);
+    // A satin ribbon round the waist, `height` tall about y = 0, with a bow at +z.
+    static std::shared_ptr<fe::Mesh> Waistband(float radius, float height);
+
+    // A flower about 0.3 across facing +z: five cupped petals round a domed heart.
+    static std::shared_ptr<fe::Mesh> Flower(glm::vec3 petals, glm::vec3 heart);
+    // A strawberry about 0.2 long with its leaves at the origin and its tip along +y.
+    static std::shared_ptr<fe::Mesh> Strawberry();
+};
+
+} // namespace frostova
