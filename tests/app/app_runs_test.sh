@@ -104,39 +104,37 @@ first_second="$(sed -n 1p <<<"$queues" | sed 's/.*, //')"
 
 # Two levels played to the results and back: each order is paid, its photo saved with its likes and
 # shared on the first frame the results take input (before the save), and the shop after each level
-# adds followers. The frame count ends the run in the third level, before its results.
+# adds followers.
 d10="$work/d10"
-run "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 5 --autoplay --frames 4400 --data-dir "$d10"
+run "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 5 --autoplay --levels 2 --data-dir "$d10"
 [ "$code" = 0 ] || fail "two levels: exit $code: ${out: -400}"
 pref() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2], "none"))' "$d10/prefs.json" "$1"; }
-[ "$(pref Frostova_Level)" = 2 ] || fail "two levels: Frostova_Level is $(pref Frostova_Level), expected 2 (--frames off?)"
+[ "$(pref Frostova_Level)" = 2 ] || fail "two levels: Frostova_Level is $(pref Frostova_Level), expected 2"
 [ "$(grep -c 'autoplay: tap ShareButton' <<<"$out")" = 2 ] || fail "two levels: share was not tapped on each results screen"
 grep -q 'Cash added: 100: Current amount: 100' <<<"$out" || fail "two levels: the first order was not paid"
-# Three stars on both levels and their photos need the photo-mode screen (its options and capture).
-if [ "${FROSTOVA_EXPECT_PHOTOS:-0}" = 1 ]; then
-  [ "$(pref Frostova_Currency)" = 200 ] || fail "two levels: Frostova_Currency is $(pref Frostova_Currency), expected 200"
-  grep -q 'Cash added: 100: Current amount: 200' <<<"$out" || fail "two levels: the second order was not paid 100"
-  [ "$(pref pgLastPhotoId)" = 2 ] || fail "two levels: pgLastPhotoId is $(pref pgLastPhotoId), expected 2"
-  for id in 1 2; do
-    likes="$(pref "frostovaLikes_$id")"
-    [[ "$likes" =~ ^[0-9]+$ ]] && [ "$likes" -ge 5000 ] && [ "$likes" -le 9999 ] ||
-      fail "two levels: photo $id has $likes likes, expected 5,000 to 9,999"
-  done
-  followers="$(pref Frostova_followerCount)"
-  [[ "$followers" =~ ^[0-9]+$ ]] && [ "$followers" -ge 200 ] && [ "$followers" -le 998 ] ||
-    fail "two levels: $followers followers, expected 200 to 998"
-  for id in 1 2; do
-    photo="$d10/frostova_$id.png"
-    python3 - "$photo" <<'PY' || fail "two levels: $photo is not a square PNG"
+# Three stars on both levels: the autoplay picks every option the order asks for.
+[ "$(pref Frostova_Currency)" = 200 ] || fail "two levels: Frostova_Currency is $(pref Frostova_Currency), expected 200"
+grep -q 'Cash added: 100: Current amount: 200' <<<"$out" || fail "two levels: the second order was not paid 100"
+[ "$(pref pgLastPhotoId)" = 2 ] || fail "two levels: pgLastPhotoId is $(pref pgLastPhotoId), expected 2"
+for id in 1 2; do
+  likes="$(pref "frostovaLikes_$id")"
+  [[ "$likes" =~ ^[0-9]+$ ]] && [ "$likes" -ge 5000 ] && [ "$likes" -le 9999 ] ||
+    fail "two levels: photo $id has $likes likes, expected 5,000 to 9,999"
+done
+followers="$(pref Frostova_followerCount)"
+[[ "$followers" =~ ^[0-9]+$ ]] && [ "$followers" -ge 200 ] && [ "$followers" -le 998 ] ||
+  fail "two levels: $followers followers, expected 200 to 998"
+for id in 1 2; do
+  photo="$d10/frostova_$id.png"
+  python3 - "$photo" <<'PY' || fail "two levels: $photo is not a square PNG"
 import struct, sys
 data = open(sys.argv[1], "rb").read(24)
 assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
 width, height = struct.unpack(">II", data[16:24])
 assert width == height > 0
 PY
-    cmp -s "$photo" "$d10/Pictures/Frostova/frostova_$id.png" || fail "two levels: the shared copy of photo $id differs"
-  done
-fi
+  cmp -s "$photo" "$d10/Pictures/Frostova/frostova_$id.png" || fail "two levels: the shared copy of photo $id differs"
+done
 
 # A played run with a clean home: the data folder is the only place written.
 run "$game" --offscreen --mute --size 180x320 --autoplay --frames 900 --fixed-dt 0.0166667 --data-dir "$work/home/data"

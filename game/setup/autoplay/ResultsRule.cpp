@@ -6,7 +6,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace frostova {
 
@@ -31,9 +33,12 @@ std::optional<AutoplayMove> ResultsRule::Next(AutoplayContext& context) {
     if (!screen) return std::nullopt;
     if (share_ && sharedOn_.Get() != screen) {
         if (!TakesInput(*screen) || !finger_->Idle()) return std::nullopt;
-        WidgetState share = context.widgets.Find(kShareButton, {}, false);
-        if (!share.widget) return std::nullopt;
-        finger_->Tap(share.Centre(), kShareButton);
+        // The screen's own button: gallery tiles have share buttons of the same name.
+        auto* share = screen->m_ShareButton
+                          ? dynamic_cast<fe::RectTransform*>(screen->m_ShareButton->transform())
+                          : nullptr;
+        if (!share) return std::nullopt;
+        finger_->Tap(context.widgets.Check(*share, false).Centre(), kShareButton);
         sharedOn_ = screen;
         return std::nullopt;
     }
