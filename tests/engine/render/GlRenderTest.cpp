@@ -25,20 +25,6 @@ namespace {
 constexpr int kW = 64, kH = 96;
 constexpr int kLayer = 9;
 
-const char* kUnlitColor = R"(
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-uniform mat4 fe_Model;
-uniform mat4 fe_ViewProjection;
-void main() { gl_Position = fe_ViewProjection * fe_Model * vec4(fe_Position, 1.0); }
-#endif
-#ifdef FRAGMENT
-out vec4 fe_FragColor;
-uniform vec4 _Color = vec4(1.0);
-void main() { fe_FragColor = _Color; }
-#endif
-)";
-
 // Full-screen pass: (1 - source) * _offset, or solid green where the source has coverage.
 std::string BlitShader(const char* body) {
     return std::string(R"(
@@ -83,7 +69,7 @@ protected:
     }
 
     std::shared_ptr<Material> Flat(glm::vec4 color) {
-        auto m = std::make_shared<Material>(Shader::FromSource("flat", kUnlitColor), "flat");
+        auto m = std::make_shared<Material>(fe::testing::FlatColorMaterialShader(), "flat");
         m->SetColor(color);
         return m;
     }

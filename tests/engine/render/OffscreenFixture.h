@@ -7,6 +7,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/GlBackend.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,23 @@ inline const bool kMesaResident = [] {
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     return true;
 }();
+
+// A shader drawing its material's `_Color` flat, unlit: for tests that count pixels of one colour.
+inline std::shared_ptr<Shader> FlatColorMaterialShader() {
+    return Shader::FromSource("flat", R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 fe_Position;
+uniform mat4 fe_Model;
+uniform mat4 fe_ViewProjection;
+void main() { gl_Position = fe_ViewProjection * fe_Model * vec4(fe_Position, 1.0); }
+#endif
+#ifdef FRAGMENT
+out vec4 fe_FragColor;
+uniform vec4 _Color = vec4(1.0);
+void main() { fe_FragColor = _Color; }
+#endif
+)");
+}
 
 class OffscreenFixture : public ::testing::Test {
 protected:

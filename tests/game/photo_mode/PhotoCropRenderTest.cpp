@@ -19,26 +19,12 @@ using namespace frostova;
 
 namespace {
 
-const char* kUnlitColor = R"(
-#ifdef VERTEX
-layout(location = 0) in vec3 fe_Position;
-uniform mat4 fe_Model;
-uniform mat4 fe_ViewProjection;
-void main() { gl_Position = fe_ViewProjection * fe_Model * vec4(fe_Position, 1.0); }
-#endif
-#ifdef FRAGMENT
-out vec4 fe_FragColor;
-uniform vec4 _Color = vec4(1.0);
-void main() { fe_FragColor = _Color; }
-#endif
-)";
-
 class PhotoCropRender : public fe::testing::OffscreenFixture {
 protected:
     PhotoCropRender() { size = {60, 100}; }
 
     void AddBox(glm::vec4 color, glm::vec3 at) {
-        auto material = std::make_shared<fe::Material>(fe::Shader::FromSource("flat", kUnlitColor), "flat");
+        auto material = std::make_shared<fe::Material>(fe::testing::FlatColorMaterialShader(), "flat");
         material->SetColor(color);
         auto* box = world->CreateObject("Box");
         box->transform()->SetPosition(at);
