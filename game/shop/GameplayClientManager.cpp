@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
@@ -45,7 +46,12 @@ void GameplayClientManager::SpawnClient() {
     t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     client_ = object->GetComponent<ClientEntity>();
     bool isHappy = AccuracyManager::starCount > 1;
-    if (client_) client_->Reaction(isHappy);
+    if (client_) {
+        client_->Reaction(isHappy);
+        // The results screen comes up at once over this view and its veil would let the bubble show
+        // through beside the photo: the reaction plays in the body alone.
+        if (client_->dialogHolder) client_->dialogHolder->gameObject()->SetActive(false);
+    }
 
     glm::vec3 scale = t->LocalScale();
     t->SetLocalScale(glm::vec3(0.0f));

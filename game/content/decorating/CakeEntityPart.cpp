@@ -26,7 +26,19 @@ fe::Transform* Anchor(fe::World& world, const std::string& name, fe::Transform* 
     return t;
 }
 
-CameraPointHolder* CameraPoints(fe::World& world, fe::Transform* root, float height) {
+// The Tower's top bag stands so high over its three tiers that the pour view steps back and looks a
+// little higher, or the bag touches the screen's top edge.
+struct PourView {
+    float back = 0.0f;
+    float lift = 0.0f;
+};
+
+PourView PourViewOf(const CakeModel& model) {
+    if (model.name == "CakeTower") return {1.3f, 0.45f};
+    return {};
+}
+
+CameraPointHolder* CameraPoints(fe::World& world, fe::Transform* root, float height, PourView pour) {
     fe::GameObject* points = world.CreateObject("CameraPoints", root);
     auto* holder = points->AddComponent<CameraPointHolder>();
     fe::Transform* t = points->transform();
@@ -34,8 +46,8 @@ CameraPointHolder* CameraPoints(fe::World& world, fe::Transform* root, float hei
     // three-quarter hero shot for the photo.
     holder->camInitialPos =
         Anchor(world, "CamInitial", t, {0.0f, height + 3.0f, 8.8f}, {0.0f, height * 0.5f + 0.2f, 0.0f});
-    holder->camPourPos =
-        Anchor(world, "CamPour", t, {0.0f, height + 4.5f, 6.6f}, {0.0f, height * 0.7f - 0.3f, 0.0f});
+    holder->camPourPos = Anchor(world, "CamPour", t, {0.0f, height + 4.5f + pour.lift, 6.6f + pour.back},
+                                {0.0f, height * 0.7f - 0.3f + pour.lift, 0.0f});
     holder->camPullUpPos =
         Anchor(world, "CamPullUp", t, {0.0f, height + 3.0f, 9.8f}, {0.0f, height + 0.6f, 0.0f});
     holder->camPhotoModePos =
@@ -52,7 +64,7 @@ CakeEntityPart::Built CakeEntityPart::Build(fe::World& world, fe::Transform* par
     fe::Transform* r = root->transform();
     built.cake = root->AddComponent<CakeEntity>();
     if (model.cakeItem) built.item = root->AddComponent<CakeItem>();
-    built.cameraPoints = CameraPoints(world, r, layout.Height());
+    built.cameraPoints = CameraPoints(world, r, layout.Height(), PourViewOf(model));
 
     auto& library = world.Service<fe::MaterialLibrary>();
     std::shared_ptr<fe::Material> stream = library.Get(CreamMaterials::Stream);

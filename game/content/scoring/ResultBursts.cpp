@@ -54,11 +54,12 @@ fe::ParticleSystem* ResultBursts::Hearts(fe::World& world, fe::Transform* parent
     fe::ParticleSystem* hearts = MakeBurst(world, "HeartBurst", parent, "heart");
     hearts->main.duration = 1.0f;
     hearts->main.startLifetime = {1.4f, 2.0f};
-    hearts->main.startSpeed = {220.0f, 420.0f};
-    hearts->main.startSize = {70.0f, 120.0f};
-    hearts->main.maxParticles = 40;
-    hearts->emission.bursts = {{.time = 0.0f, .count = 14}, {.time = 0.25f, .count = 10}};
-    Ring(*hearts, 330.0f);
+    // A light flutter round the photo's rim: the photo, the stars and the cash stay readable.
+    hearts->main.startSpeed = {160.0f, 300.0f};
+    hearts->main.startSize = {48.0f, 78.0f};
+    hearts->main.maxParticles = 12;
+    hearts->emission.bursts = {{.time = 0.0f, .count = 6}, {.time = 0.25f, .count = 4}};
+    Ring(*hearts, 400.0f);
     hearts->sway = {.enabled = true, .amplitude = {30.0f, 0.0f, 0.0f}, .frequency = {0.6f, 1.1f}};
     return hearts;
 }
@@ -67,11 +68,11 @@ fe::ParticleSystem* ResultBursts::Emojis(fe::World& world, fe::Transform* parent
     fe::ParticleSystem* emojis = MakeBurst(world, "EmojiBurst", parent, face);
     emojis->main.duration = 1.0f;
     emojis->main.startLifetime = {1.6f, 2.2f};
-    emojis->main.startSpeed = {160.0f, 320.0f};
-    emojis->main.startSize = {90.0f, 140.0f};
-    emojis->main.maxParticles = 30;
-    emojis->emission.bursts = {{.time = 0.0f, .count = 8}, {.time = 0.3f, .count = 6}};
-    Ring(*emojis, 360.0f);
+    emojis->main.startSpeed = {110.0f, 220.0f};
+    emojis->main.startSize = {60.0f, 90.0f};
+    emojis->main.maxParticles = 8;
+    emojis->emission.bursts = {{.time = 0.0f, .count = 3}, {.time = 0.3f, .count = 3}};
+    Ring(*emojis, 420.0f);
     emojis->rotationOverLifetime = {.enabled = true, .angularVelocity = {-40.0f, 40.0f}};
     return emojis;
 }

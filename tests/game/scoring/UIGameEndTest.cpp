@@ -31,6 +31,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -108,6 +109,33 @@ struct UIGameEndFixture : ::testing::Test {
     }
     fe::TweenManager& Tweens() { return world->Service<fe::TweenManager>(); }
 };
+
+// The heart and emoji bursts flutter round the photo; dozens of big faces hid the photo, the stars and
+// the cash. A light burst: a handful alive at once, each well under a star's size.
+TEST_F(UIGameEndFixture, TheHeartAndEmojiBurstsStayLightEnoughToReadThroughThem) {
+    for (int stars : {1, 3}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        Build(stars);
+        EndPhotoMode(Photo(40));
+        std::vector<fe::ParticleSystem*> bursts = screen.emojis;
+        bursts.push_back(screen.hearts);
+        int most = 0;
+        float biggest = 0.0f;
+        for (int frame = 0; frame < 500; ++frame) {
+            world->Step(kFrame);
+            int alive = 0;
+            for (fe::ParticleSystem* burst : bursts) {
+                alive += burst->ParticleCount();
+                for (const fe::Particle& p : burst->Particles())
+                    biggest = std::max(biggest, p.startSize);
+            }
+            most = std::max(most, alive);
+        }
+        EXPECT_GT(most, 0) << "the bursts play";
+        EXPECT_LE(most, 16);
+        EXPECT_LE(biggest, 0.6f * 170.0f) << "against the star's 170 units";
+    }
+}
 
 TEST_F(UIGameEndFixture, LikesFollowTheStarsAndTheSavedCountIsTheOneShown) {
     struct Case {

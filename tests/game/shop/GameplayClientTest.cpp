@@ -92,7 +92,8 @@ TEST(GameplayClient, ReactsToTheStarsJustScoredWithConfettiOnlyForAGoodResult) {
         EXPECT_EQ(client->gameObject()->Name(), "ClientNora") << "the one who ordered: the list's front";
         EXPECT_EQ(client->transform()->Parent(), rig.spot.manager->transform());
         bool happy = stars > 1;
-        EXPECT_TRUE(client->dialogHolder->gameObject()->ActiveSelf());
+        EXPECT_FALSE(client->dialogHolder->gameObject()->ActiveSelf())
+            << "the results screen covers the bubble: it would show through the veil";
         EXPECT_TRUE(
             Contains(happy ? client->happyReactions : client->sadReactions, client->reactionText->Content()))
             << client->reactionText->Content();

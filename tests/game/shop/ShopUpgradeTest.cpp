@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -233,6 +234,33 @@ TEST(ShopUpgrades, TagsFollowTheirObjectsOnScreen) {
         EXPECT_NEAR(glm::distance(at, expected), 0.0f, 0.5f) << item->gameObject()->Name();
         EXPECT_TRUE(at.x > 0 && at.x < 540 && at.y > 0 && at.y < 960)
             << "on screen: " << item->gameObject()->Name();
+    }
+}
+
+// The tag's point lands on its own object as the player sees it (inside the object's outline on
+// screen), not above it in the wall's empty upper part, where the tags bunched together.
+TEST(ShopUpgrades, EveryTagPointsAtItsObjectOnScreen) {
+    Upgrades shop(0);
+    shop.Tap(shop.upgrades.openButton->transform());
+    shop.StepFor(0.5f);
+    fe::Camera& camera = *shop.set.camera;
+    for (const auto& tag : shop.M().itemUIList) {
+        UpgradableItem* item = shop.upgrades.items[static_cast<std::size_t>(tag->index)];
+        const fe::Bounds& box = item->meshRenderer->SharedMesh()->LocalBounds();
+        glm::mat4 toWorld = item->meshRenderer->transform()->LocalToWorld();
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+            glm::vec2 screen =
+                glm::vec2(camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f))));
+            lo = glm::min(lo, screen);
+            hi = glm::max(hi, screen);
+        }
+        glm::vec2 at = glm::vec2(tag->transform()->Position());
+        EXPECT_TRUE(at.x >= lo.x && at.x <= hi.x && at.y >= lo.y && at.y <= hi.y)
+            << item->gameObject()->Name() << ": tag at (" << at.x << ", " << at.y << "), object from ("
+            << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
     }
 }
 

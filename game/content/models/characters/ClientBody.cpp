@@ -105,8 +105,11 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildHead(const ClientLook& look) const {
 
     // The hair cap leaves the face free: its rim is tipped up at the front and down at the back.
     h.Add(Dome(), look.hair, At({0.0f, c + 0.01f, 0.0f}, 0.318f, {1.06f, 1.0f, 1.03f}, {22.0f, 0.0f, 0.0f}));
-    for (float x : {-0.13f, 0.0f, 0.13f})
-        h.Add(Ball(), look.hair, At({x, c + 0.19f - std::abs(x) * 0.3f, -0.21f}, 0.09f, {1.25f, 0.7f, 0.7f}));
+    // Under a cap the fringe would graze the cap's front and show through it in jagged specks.
+    if (look.accessory != Accessory::Cap)
+        for (float x : {-0.13f, 0.0f, 0.13f})
+            h.Add(Ball(), look.hair,
+                  At({x, c + 0.19f - std::abs(x) * 0.3f, -0.21f}, 0.09f, {1.25f, 0.7f, 0.7f}));
     switch (look.hairStyle) {
     case HairStyle::Pigtails:
         for (float side : {-1.0f, 1.0f})
@@ -169,10 +172,11 @@ std::shared_ptr<fe::Mesh> ClientBody::BuildHead(const ClientLook& look) const {
         break;
     }
     case Accessory::Cap:
+        // Clear of the hair cap beneath it all round, so the two never fight at the front.
         h.Add(Dome(), look.accessoryColor,
-              At({0.0f, c + 0.05f, 0.01f}, 0.335f, {1.0f, 0.78f, 1.0f}, {-6.0f, 0.0f, 0.0f}));
-        h.Add(MeshFactory::Cylinder(0.2f, 0.025f, 32), look.accessoryColor,
-              {{0.0f, c + 0.08f, -0.3f}, {-8.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.9f}});
+              At({0.0f, c + 0.05f, 0.01f}, 0.352f, {1.0f, 0.78f, 1.0f}, {-6.0f, 0.0f, 0.0f}));
+        h.Add(MeshFactory::Cylinder(0.2f, 0.03f, 32), look.accessoryColor,
+              {{0.0f, c + 0.075f, -0.32f}, {-8.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.9f}});
         h.Add(Ball(), Palette::White, At({0.0f, c + 0.31f, 0.0f}, 0.035f));
         break;
     case Accessory::Headphones:

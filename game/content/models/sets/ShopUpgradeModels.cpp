@@ -129,8 +129,8 @@ std::shared_ptr<fe::Mesh> CupcakeTower() {
             float a = kTau * static_cast<float>(i) / static_cast<float>(count) + 0.3f * static_cast<float>(t);
             glm::vec3 at{std::sin(a) * (tiers[t] - 0.09f), y + 0.01f, std::cos(a) * (tiers[t] - 0.09f)};
             if (t == 2) at = {0.0f, y + 0.01f, 0.0f};
-            m.Add(MeshFactory::Cone(0.055f, 0.07f, 0.07f),
-                  Palette::Treats[(i + t) % Palette::Treats.size()], {at + glm::vec3(0.0f, 0.035f, 0.0f)});
+            m.Add(MeshFactory::Cone(0.055f, 0.07f, 0.07f), Palette::Treats[(i + t) % Palette::Treats.size()],
+                  {at + glm::vec3(0.0f, 0.035f, 0.0f)});
             m.Add(Ball(), Palette::Treats[(i + 2 * t) % Palette::Treats.size()],
                   {at + glm::vec3(0.0f, 0.09f, 0.0f), {}, {0.075f, 0.055f, 0.075f}});
             m.Add(Ball(), Palette::Cherry, {at + glm::vec3(0.0f, 0.15f, 0.0f), {}, glm::vec3(0.02f)});
@@ -186,7 +186,7 @@ std::vector<UpgradeModel> ShopUpgradeModels::All() {
     // counter's corner and on the window sill.
     return {
         {"Potted plant", 220, Plant(), {{-1.8f, 0.0f, -1.85f}}, {0.2f, 1.2f}, {0.0f, 0.7f, 0.0f}},
-        {"Wall clock", 300, Clock(), {{1.85f, 1.55f, kWallFront}}, {0.0f, -0.42f}, {0.0f, 0.0f, 0.2f}},
+        {"Wall clock", 300, Clock(), {{1.85f, 1.55f, kWallFront}}, {0.0f, -0.2f}, {0.0f, 0.0f, 0.2f}},
         {"Balloons",
          380,
          Balloons(),
@@ -205,12 +205,12 @@ std::vector<UpgradeModel> ShopUpgradeModels::All() {
          {{-0.45f, kCounterTop, 3.2f}, {}, glm::vec3(0.55f)},
          {0.08f, 0.42f},
          {0.0f, 0.4f, 0.0f}},
-        {"Jar shelf", 750, Shelf(), {{-1.85f, 1.5f, kWallFront}}, {0.0f, 0.4f}, {0.0f, 0.15f, 0.15f}},
+        {"Jar shelf", 750, Shelf(), {{-1.85f, 1.5f, kWallFront}}, {0.0f, 0.2f}, {0.0f, 0.15f, 0.15f}},
         {"Window flowers",
          900,
          FlowerBox(),
          {{0.0f, kSill, kWallFront + 0.2f}},
-         {0.0f, 0.55f},
+         {0.0f, 0.4f},
          {0.0f, 0.3f, 0.0f}},
     };
 }
