@@ -42,13 +42,13 @@ fe::RectTransform* PointOver(fe::World& world, const std::string& name, fe::Rect
 // Swatches and effect buttons are made from their prefabs when their rows start; each one made is
 // bound as it is made.
 fe::Prefab BindingEach(fe::Prefab prefab, TutorialManager* tutorial, void (TutorialManager::*step)()) {
-    return fe::Prefab(prefab.Name(), [prefab, tutorial = fe::Ref<TutorialManager>(tutorial),
-                                      step](fe::Transform* parent) {
-        fe::GameObject* item = prefab.Build(parent);
-        if (auto* button = item->GetComponent<fe::Button>(); button && tutorial)
-            button->onClick.Subscribe(tutorial.Get(), step);
-        return item;
-    });
+    return fe::Prefab(prefab.Name(),
+                      [prefab, tutorial = fe::Ref<TutorialManager>(tutorial), step](fe::Transform* parent) {
+                          fe::GameObject* item = prefab.Build(parent);
+                          if (auto* button = item->GetComponent<fe::Button>(); button && tutorial)
+                              button->onClick.Subscribe(tutorial.Get(), step);
+                          return item;
+                      });
 }
 
 } // namespace
@@ -78,7 +78,8 @@ TutorialManagerPart::Built TutorialManagerPart::Build(fe::World& world, const UI
     tutorial.captureButton = photo.cameraButton->gameObject();
     photo.tabs[0]->onClick.Subscribe(built.manager, &TutorialManager::HideBGTabHand);
     photo.tabs[2]->onClick.Subscribe(built.manager, &TutorialManager::HideEffectTabHand);
-    background.itemUIPrefab = BindingEach(background.itemUIPrefab, built.manager, &TutorialManager::HideBGTabHand);
+    background.itemUIPrefab =
+        BindingEach(background.itemUIPrefab, built.manager, &TutorialManager::HideBGTabHand);
     effects.effectButtonPrefab =
         BindingEach(effects.effectButtonPrefab, built.manager, &TutorialManager::HideEffectTabHand);
     return built;

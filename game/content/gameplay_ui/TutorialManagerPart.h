@@ -28,8 +28,8 @@ public:
         fe::RectTransform* capturePoint = nullptr;
     };
 
-    static Built Build(fe::World& world, const UIPhotoModePart::Built& photo, BackgroundColorManager& background,
-                       PhotoModeEffectManager& effects);
+    static Built Build(fe::World& world, const UIPhotoModePart::Built& photo,
+                       BackgroundColorManager& background, PhotoModeEffectManager& effects);
 };
 
 } // namespace frostova

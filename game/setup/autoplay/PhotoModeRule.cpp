@@ -7,7 +7,6 @@
 #include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/setup/autoplay/AutoplayContext.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
@@ -24,7 +23,7 @@ std::vector<int> UpTo(std::size_t count) {
 }
 
 // Wings and dresses unfold by tweens on the cake's pieces: while one runs, the reveal is still moving.
-// The cream's texture pan runs on a component and is left out: it is not seen to move.
+// The cream's texture pan, 20 s long, tweens a component rather than a piece, so it does not count.
 bool Moving(const fe::Transform& node, const fe::TweenManager& tweens) {
     if (tweens.IsTweeningFinitely(&node)) return true;
     for (const fe::Transform* child : node.Children())
