@@ -97,6 +97,7 @@ UIPhotoModePart::Built UIPhotoModePart::Build(fe::World& world, fe::RectTransfor
     fe::Image* hintImage = fe::ui::Image(hint, {.sprite = "orbit_hint", .raycastTarget = false});
 
     fe::RectTransform* controls = fe::ui::Fill(world, "CameraUIHolder", root);
+    built.controls = controls;
     fe::RectTransform* card = fe::ui::Rect(world, "PhotoOptionCard", controls,
                                            {.anchor = Anchor::BottomCentre,
                                             .pivot = Anchor::BottomCentre,

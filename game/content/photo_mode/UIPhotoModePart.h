@@ -31,6 +31,7 @@ public:
         std::array<fe::Button*, TabCount> tabs{};
         std::array<fe::RectTransform*, TabCount> panels{}; // background, filter, effect
         fe::RectTransform* dragSurface = nullptr;
+        fe::RectTransform* controls = nullptr; // hidden when the shutter is pressed
     };
 
     static Built Build(fe::World& world, fe::RectTransform& canvas);

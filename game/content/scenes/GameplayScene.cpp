@@ -1,6 +1,7 @@
 #include "game/content/scenes/GameplayScene.h"
 
 #include "game/content/decorating/BackgroundColorPart.h"
+#include "game/content/gameplay_ui/TutorialManagerPart.h"
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
 #include "game/content/models/creams/CreamMaterials.h"
@@ -44,10 +45,11 @@ void GameplayScene::Build(fe::World& world) {
     UITargetReferencePart::Build(world, *canvas);
     auto photo = UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
-    BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
+    auto background = BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
     auto filterRow = FilterRowPart::Build(world, *photo.panels[1]);
     auto effectRow = EffectRowPart::Build(world, *photo.panels[2]);
     auto effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
+    TutorialManagerPart::Build(world, photo, *background.manager, *effectRow.manager);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;

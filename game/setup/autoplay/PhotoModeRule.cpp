@@ -7,6 +7,9 @@
 #include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/setup/autoplay/AutoplayContext.h"
 
+#include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
+
 #include <numeric>
 
 namespace frostova {
@@ -19,9 +22,30 @@ std::vector<int> UpTo(std::size_t count) {
     return all;
 }
 
+// Wings and dresses unfold by tweens on the cake's pieces: while one runs, the reveal is still moving.
+// The cream's texture pan, 20 s long, tweens a component rather than a piece, so it does not count.
+bool Moving(const fe::Transform& node, const fe::TweenManager& tweens) {
+    if (tweens.IsTweeningFinitely(&node)) return true;
+    for (const fe::Transform* child : node.Children())
+        if (Moving(*child, tweens)) return true;
+    return false;
+}
+
 } // namespace
 
+bool PhotoModeRule::RevealSettled(fe::World& world) {
+    const GameFlowManager* flow = GameFlowManager::instance;
+    const auto* tweens = world.FindService<fe::TweenManager>();
+    return !flow || !flow->cakeHolder || !tweens || !Moving(*flow->cakeHolder, *tweens);
+}
+
+bool PhotoModeRule::Skipped(Step step) {
+    // The first level follows the tutorial's hand: background, effect, shutter.
+    return GameManager::GetCurrentLevel() == 0 && (step == Step::FilterTab || step == Step::Filter);
+}
+
 std::optional<AutoplayMove> PhotoModeRule::MoveFor(Step step, AutoplayContext& context) const {
+    if (Skipped(step)) return std::nullopt;
     switch (step) {
     case Step::Drag:
         return AutoplayMove::Drag("PhotoDragSurface", {DragAcross, 0.0f}, 0.6f);
@@ -73,6 +97,8 @@ std::optional<AutoplayMove> PhotoModeRule::Next(AutoplayContext& context) {
         move_ = MoveFor(step_, context);
         if (!move_) step_ = static_cast<Step>(static_cast<int>(step_) + 1);
     }
+    // The photo waits for the wings or the dress to come to rest.
+    if (step_ == Step::Shutter && !RevealSettled(context.world)) return std::nullopt;
     if (move_ && context.Ready(move_->widget)) return move_;
     return std::nullopt;
 }

@@ -45,10 +45,10 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
               cycle);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_Level"), 1);
     // The settings round on the first shop visit (six taps), shop start, the order picture zoomed and
-    // put back once it has landed (two), gameplay start, the glitter, in photo mode the three tabs, a
-    // background colour, a filter, an effect and the camera, next; the cream is pressed, the pull-up
-    // and the cake dragged.
-    EXPECT_EQ(player->Taps(), 19);
+    // put back once it has landed (two), gameplay start, the glitter, in photo mode the tutorial's
+    // steps (the background tab, a background colour, the effect tab, an effect, the camera), next;
+    // the cream is pressed, the pull-up and the cake dragged.
+    EXPECT_EQ(player->Taps(), 17);
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_SFX"), 1) << "left as it was found";
     EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_HAPTIC"), 1);
     EXPECT_TRUE(log.Contains("autoplay: scene Gameplay loaded"));
@@ -57,7 +57,7 @@ TEST(AutoPlayer, CyclesCommonShopGameplayShopAndAdvancesTheLevel) {
     EXPECT_TRUE(log.Contains("autoplay: drag PullUpButton from ("));
     EXPECT_TRUE(log.Contains("autoplay: drag PhotoDragSurface from ("));
     EXPECT_TRUE(log.Contains("autoplay: tap BackgroundColorItem3 at (")) << "the first level's pink";
-    EXPECT_TRUE(log.Contains("autoplay: tap FilterItem1 at (")) << "1 + level 0 % 6";
+    EXPECT_FALSE(log.Contains("autoplay: tap PhotoTab1 at (")) << "the first level follows the hand";
     EXPECT_TRUE(log.Contains("autoplay: tap CameraButton at ("));
 }
 
