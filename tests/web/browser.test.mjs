@@ -3,7 +3,7 @@
 // two levels with a picture at every stage, and progress survives a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -209,6 +209,7 @@ test('autoplay completes two levels, every stage drawn, and a reload keeps the p
   const downloaded = readdirSync(downloads);
   assert.deepEqual(downloaded, ['frostova_2.png']);
   assert.deepEqual(readFileSync(join(downloads, downloaded[0])).length, before.files['/data/frostova_2.png']);
+  rmSync(downloads, { recursive: true });
 
   const again = await open(context, '?mute');
   await waitForLine(again.log, /page: scenes .*Shop/, 60);
