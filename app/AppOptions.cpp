@@ -43,6 +43,8 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
                    "Chance from 0 to 1 that the autoplay makes a wrong choice")
         ->check(CLI::Range(0.0f, 1.0f))
         ->needs("--autoplay");
+    cli.add_flag("--autoplay-shares", o.autoplayShares, "Let the autoplay tap share on every results screen")
+        ->needs("--autoplay");
     cli.add_option("--script", o.script, "Play the steps of this script file; exit code 6 when one fails")
         ->check(CLI::ExistingFile)
         ->excludes("--demo")

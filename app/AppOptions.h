@@ -20,6 +20,7 @@ struct AppOptions {
     bool mute = false;
     bool autoplay = false;
     float autoplayMistakes = 0.0f; // chance, 0..1, that the autoplay gets a choice wrong
+    bool autoplayShares = false;   // the autoplay taps share on the results (always when offscreen)
     std::string script;            // a play script to run; empty: none
     std::optional<int> levels;     // quit cleanly once this many levels are completed in this run
     std::string dataDir;

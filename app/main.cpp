@@ -19,7 +19,7 @@ void StartGame(frostova::App& app, const frostova::AppOptions& options,
                                .autoplay = options.autoplay,
                                .autoplayMistakes = options.autoplayMistakes,
                                // Offscreen, the share only copies into the data folder.
-                               .autoplayShares = options.offscreen,
+                               .autoplayShares = options.offscreen || options.autoplayShares,
                                .script = std::move(script),
                                .levels = options.levels};
     app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {

@@ -20,6 +20,7 @@ Module.frostova = Module.frostova || {};
     if (query.get(key)) args.push(valued[key], query.get(key));
   });
   if (query.has('mute')) args.push('--mute');
+  if (query.has('autoplay') && query.has('share')) args.push('--autoplay-shares');
   Module.arguments = args;
 
   Module.print = (text) => console.log(text);

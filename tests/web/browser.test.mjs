@@ -3,6 +3,9 @@
 // two levels with a picture at every stage, and progress survives a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { chromiumOptions, serveBuild } from './serve.mjs';
 
@@ -26,8 +29,9 @@ after(async () => {
 });
 
 // A page in a fresh profile (its own IndexedDB) that records the console.
-async function open(context, query = '') {
+async function open(context, query = '', prepare = async () => {}) {
   const page = await context.newPage();
+  await prepare(page);
   await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   const log = { lines: [], errors: [] };
   page.on('console', (message) => {
@@ -55,6 +59,7 @@ const scenesLoaded = (page) => page.evaluate(() => (Module.frostova.scenes || []
 async function assertNotBlank(page, what) {
   const shot = await page.screenshot({ type: 'png' });
   assert.ok(shot.length > kNotBlankBytes, `${what}: the screenshot looks blank (${shot.length} bytes)`);
+  return shot;
 }
 
 test('the page loads with no console errors and shows the shop', async () => {
@@ -105,16 +110,71 @@ test('the canvas follows the window in portrait, its pixel ratio capped at 2', a
   await context.close();
 });
 
+// Photos as the game saved them in the data folder: size, and how many colours a sample of pixels has.
+const photosIn = (page) => page.evaluate(async () => {
+  const photos = {};
+  for (const name of FS.readdir('/data').filter((n) => /^frostova_\d+\.png$/.test(n))) {
+    const image = await createImageBitmap(new Blob([FS.readFile(`/data/${name}`)], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const pixels = g.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) colours.add(pixels.slice(i, i + 3).join());
+    photos[name] = { width: image.width, height: image.height, colours: colours.size };
+  }
+  return photos;
+});
+
+// The first share finds the Web Share API (a stand-in that keeps the file), later ones the download.
+async function shareOnceThenDownload(page, downloads) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.evaluateOnNewDocument(() => {
+    window.sharedFiles = [];
+    navigator.canShare = (data) => window.sharedFiles.length === 0 && data.files.length === 1;
+    navigator.share = async ({ files }) => {
+      const bytes = new Uint8Array(await files[0].arrayBuffer());
+      window.sharedFiles.push({ name: files[0].name, type: files[0].type, size: bytes.length,
+                                png: String.fromCharCode(...bytes.slice(1, 4)) });
+    };
+  });
+}
+
 test('autoplay completes two levels, every stage drawn, and a reload keeps the progress', { timeout: kAutoplaySeconds * 1000 + 120000 }, async () => {
   const context = await browser.createBrowserContext();
-  const { page, log } = await open(context, '?autoplay&levels=2&seed=7&mute');
-  // A picture of each stage as the autoplay reaches it: shop, decorating, photo, results.
-  const stages = [/autoplay: scene Shop loaded/, /autoplay: scene Gameplay loaded/, /tap CameraButton/,
-                  /tap NextButton/];
-  for (const stage of stages) {
+  const downloads = mkdtempSync(join(tmpdir(), 'frostova-downloads-'));
+  const { page, log } = await open(context, '?autoplay&levels=2&seed=7&mute&share',
+                                   (p) => shareOnceThenDownload(p, downloads));
+  // A picture of each stage as the autoplay reaches it: shop, decorating, photo (once the camera's
+  // white flash has faded), results, and the first photo zoomed in the gallery.
+  const stages = [[/autoplay: scene Shop loaded/, 0], [/autoplay: scene Gameplay loaded/, 0],
+                  [/tap CameraButton/, 800], [/tap NextButton/, 0], [/tap PhotoButton/, 1000]];
+  let zoomed;
+  for (const [stage, settle] of stages) {
     await waitForLine(log, stage, kAutoplaySeconds);
-    await assertNotBlank(page, String(stage));
+    await new Promise((resolve) => setTimeout(resolve, settle));
+    zoomed = await assertNotBlank(page, String(stage));
   }
+  // The gallery shows the saved photo: the zoomed picture, full width across the middle of the
+  // screen, looks like the file block for block.
+  const likeness = await page.evaluate(async (shot) => {
+    const blocks = async (blob, crop) => {
+      const image = await createImageBitmap(blob);
+      const [x, y, w, h] = crop || [0, 0, image.width, image.height];
+      const canvas = new OffscreenCanvas(8, 8);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, x, y, w, h, 0, 0, 8, 8);
+      return g.getImageData(0, 0, 8, 8).data;
+    };
+    const photo = await blocks(new Blob([FS.readFile('/data/frostova_1.png')], { type: 'image/png' }));
+    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+    const screen = await blocks(new Blob([bytes], { type: 'image/png' }), [0, 140, 360, 360]);
+    let difference = 0;
+    for (let i = 0; i < photo.length; ++i) if (i % 4 !== 3) difference += Math.abs(photo[i] - screen[i]);
+    return difference / (64 * 3);
+  }, zoomed.toString('base64'));
+  assert.ok(likeness < 20, `the zoomed gallery photo is ${likeness.toFixed(1)} levels off the saved one`);
   await waitForLine(log, /levels: 2 of 2 completed/, kAutoplaySeconds);
   await waitForLine(log, /frostova: exited with code 0/, 60);
   await waitForLine(log, /frostova: storage synced/, 30);
@@ -130,6 +190,26 @@ test('autoplay completes two levels, every stage drawn, and a reload keeps the p
   });
   assert.equal(before.prefs.Frostova_Level, 2);
   assert.deepEqual(log.errors, []);
+
+  // The capture read back from WebGL 2 is a square photo of the cake, one per level.
+  const photos = await photosIn(page);
+  assert.deepEqual(Object.keys(photos).sort(), ['frostova_1.png', 'frostova_2.png']);
+  for (const [name, photo] of Object.entries(photos)) {
+    assert.equal(photo.width, photo.height, name);
+    assert.ok(photo.width >= 256 && photo.colours > 200, `${name}: ${JSON.stringify(photo)}`);
+  }
+  // Both results screens shared: first through the Web Share API, then as a download.
+  const shared = log.lines.filter((line) => /Share result:/.test(line));
+  assert.equal(shared.length, 2, shared.join('\n'));
+  assert.match(shared[0], /Shared, selected app: Web Share/);
+  assert.match(shared[1], /Shared, selected app: download/);
+  const [viaWebShare] = await page.evaluate(() => window.sharedFiles);
+  assert.deepEqual({ ...viaWebShare, size: 0 }, { name: 'frostova_1.png', type: 'image/png', size: 0, png: 'PNG' });
+  assert.equal(viaWebShare.size, before.files['/data/frostova_1.png']);
+  const downloaded = readdirSync(downloads);
+  assert.deepEqual(downloaded, ['frostova_2.png']);
+  assert.deepEqual(readFileSync(join(downloads, downloaded[0])).length, before.files['/data/frostova_2.png']);
+  rmSync(downloads, { recursive: true });
 
   const again = await open(context, '?mute');
   await waitForLine(again.log, /page: scenes .*Shop/, 60);

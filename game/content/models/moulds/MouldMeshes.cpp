@@ -49,11 +49,11 @@ std::shared_ptr<fe::Mesh> MouldMeshes::Glass(float bottomRadius, float height) {
     float top = bottomRadius * 1.08f + 0.02f;
     std::vector<glm::vec2> profile{
         {bottomRadius, 0.0f}, {(bottomRadius + top) * 0.5f, height * 0.5f}, {top, height}};
-    const int flutes = 16;
-    return fe::MeshFactory::Lathe(
-        profile, {.segments = 128, .hardEdgeDegrees = 80.0f, .radiusScale = [flutes](float a) {
-                      return 1.0f + 0.035f * std::cos(static_cast<float>(flutes) * a);
-                  }});
+    constexpr float kFlutes = 16.0f;
+    return fe::MeshFactory::Lathe(profile,
+                                  {.segments = 128, .hardEdgeDegrees = 80.0f, .radiusScale = [](float a) {
+                                       return 1.0f + 0.035f * std::cos(kFlutes * a);
+                                   }});
 }
 
 std::shared_ptr<fe::Mesh> MouldMeshes::GlassRim(float radius) {
