@@ -40,6 +40,23 @@ def check(data_dir, level_count, round_no):
     return played
 
 
+def fail_if_ended(run, log, round_no):
+    if run.poll() is None:
+        return
+    log.seek(0)
+    tail = "".join(log.readlines()[-20:])
+    fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}; its last words:\n{tail}")
+
+
+def wait_for_level_end(run, log, data_dir, level_count, round_no, played, timeout):
+    deadline = time.monotonic() + timeout
+    while check(data_dir, level_count, round_no) <= played:
+        fail_if_ended(run, log, round_no)
+        if time.monotonic() > deadline:
+            fail(f"round {round_no}: no level was completed in {timeout:.0f} s")
+        time.sleep(0.005)
+
+
 def main():
     game, levels_json = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 12
@@ -58,12 +75,20 @@ def main():
         level_seconds = time.monotonic() - started
         played = check(data_dir, level_count, 0)
         for round_no in range(1, rounds + 1):
-            run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0.3, 1.6) * level_seconds)
-            if run.poll() is not None:
-                fail(f"round {round_no}: the game ended by itself with exit code {run.returncode}")
+            log = tempfile.TemporaryFile("w+", encoding="utf-8")
+            run = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
+            if round_no % 2:
+                # Anywhere in the level: most of these land before its end.
+                time.sleep(rng.uniform(0.3, 1.6) * level_seconds)
+            else:
+                # Just after the level's end is recorded, while its other saves are being written. Waiting for
+                # the end, not guessing it, keeps every second round completing a level however slow the build.
+                wait_for_level_end(run, log, data_dir, level_count, round_no, played, 4 * level_seconds + 60)
+                time.sleep(rng.uniform(0.0, 0.4))
+            fail_if_ended(run, log, round_no)
             run.send_signal(signal.SIGKILL)
             run.wait()
+            log.close()
             played = check(data_dir, level_count, round_no)
         if played <= 1:
             fail("no level was completed after the first, so no save was interrupted")
