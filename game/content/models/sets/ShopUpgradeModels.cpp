@@ -185,7 +185,7 @@ std::vector<UpgradeModel> ShopUpgradeModels::All() {
     // Placed where the shop's view leaves room: beside the window, on the floor at the sides, on the
     // counter's corner and on the window sill.
     return {
-        {"Potted plant", 220, Plant(), {{-1.8f, 0.0f, -1.85f}}, {0.2f, 1.2f}, {0.0f, 0.7f, 0.0f}},
+        {"Potted plant", 220, Plant(), {{-2.15f, 0.0f, -1.95f}}, {0.25f, 1.05f}, {0.0f, 0.7f, 0.0f}},
         {"Wall clock", 300, Clock(), {{1.85f, 1.55f, kWallFront}}, {0.0f, -0.2f}, {0.0f, 0.0f, 0.2f}},
         {"Balloons",
          380,
