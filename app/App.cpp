@@ -27,21 +27,20 @@
 
 namespace frostova {
 
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+// Here, where fe::SdlWindow is complete.
+App::~App() = default;
+
 int App::Run() noexcept {
     // Offscreen runs (tests, CI) write nothing outside their data folder, Mesa's shader cache included.
     if (options_.offscreen) ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    std::unique_ptr<fe::SdlWindow> window;
     try {
-        fe::WindowSettings ws;
-        ws.size = options_.size;
-        ws.offscreen = options_.offscreen;
-        Platform::AdjustWindow(ws);
-        window = std::make_unique<fe::SdlWindow>(ws);
+        window_ = OpenWindow();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "frostova: %s\n", e.what());
         return 2;
     }
-
     try {
         fe::WorldSettings settings;
         settings.dataDir = fe::DataFolder::Resolve(options_.dataDir);
@@ -49,96 +48,108 @@ int App::Run() noexcept {
         const std::filesystem::path assets = AssetFolder::Find();
         fe::Shader::SetSearchFolder(assets / "shaders");
         fe::World world(settings);
-        world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
-        try {
-            world.Service<fe::RenderSystem>().SetBackend(std::make_unique<fe::gl::GlBackend>());
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
-            return 3;
-        }
-        InstallServices(world);
-        auto& input = world.Service<fe::Input>();
-        window->PumpEvents(input);
-        try {
-            if (bootstrap) bootstrap(world);
-        } catch (const LevelDataError& e) {
-            std::string where = e.Entry().empty() ? "" : e.Entry() + ": ";
-            std::fprintf(stderr, "frostova: bad game data in %s: %s%s\n", e.File().c_str(), where.c_str(),
-                         e.Expected().c_str());
-            return 5;
-        }
-
-        using clock = std::chrono::steady_clock;
-        auto last = clock::now();
-        auto nextFrame = last;
-        long frame = 0;
-        bool rendered = false;
-        int code = 0;
-        // One frame; false once the run is over, with its exit code in `code`.
-        std::function<bool()> step = [&]() -> bool {
-            try {
-                window->PumpEvents(input);
-                if (window->QuitRequested()) {
-                    // Closed by the user before the last frame: draw one more so the screenshot shows
-                    // the end state.
-                    if (!options_.screenshot.empty()) {
-                        world.Step(0.0f);
-                        if (!rendered || !WriteScreenshot(world, options_.screenshot)) code = 4;
-                    }
-                    return false;
-                }
-                if (window->Paused() && !window->Offscreen()) {
-                    window->WaitEvents(100);
-                    last = nextFrame = clock::now(); // no catch-up burst after a pause
-                    return true;
-                }
-                auto now = clock::now();
-                float dt =
-                    options_.fixedDt ? *options_.fixedDt : std::chrono::duration<float>(now - last).count();
-                last = now;
-                world.Step(dt);
-                rendered = true;
-                ++frame;
-                if (requestedShot_ && !WriteScreenshot(world, *std::exchange(requestedShot_, std::nullopt))) {
-                    code = 4;
-                    return false;
-                }
-                std::string message;
-                std::optional<int> over = finished ? finished(message) : std::nullopt;
-                if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
-                bool lastFrame = over || (options_.frames > 0 && frame >= options_.frames);
-                if (lastFrame && !options_.screenshot.empty() &&
-                    !WriteScreenshot(world, options_.screenshot)) {
-                    code = 4;
-                    return false;
-                }
-                if (over) {
-                    code = *over;
-                    return false;
-                }
-                window->SwapBuffers();
-                if (lastFrame) return false;
-
-                // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
-                int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
-                nextFrame +=
-                    std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
-                if (nextFrame < clock::now()) nextFrame = clock::now();
-                Platform::WaitForFrame(nextFrame, options_.fixedDt && window->Offscreen());
-                return true;
-            } catch (const std::exception& e) {
-                fe::Log::Error("frostova: {}", e.what());
-                code = 1;
-                return false;
-            }
-        };
-        Platform::RunFrames(step, code);
-        return code;
+        if (std::optional<int> failed = Start(world, assets)) return *failed;
+        last_ = nextFrame_ = Clock::now();
+        std::function<bool()> step = [&] { return Frame(world); };
+        Platform::RunFrames(step, code_);
+        return code_;
     } catch (const std::exception& e) {
         fe::Log::Error("frostova: {}", e.what());
         return 1;
     }
-    return 0;
+}
+
+std::unique_ptr<fe::SdlWindow> App::OpenWindow() const {
+    fe::WindowSettings settings;
+    settings.size = options_.size;
+    settings.offscreen = options_.offscreen;
+    Platform::AdjustWindow(settings);
+    return std::make_unique<fe::SdlWindow>(settings);
+}
+
+std::optional<int> App::Start(fe::World& world, const std::filesystem::path& assets) {
+    world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");
+    try {
+        world.Service<fe::RenderSystem>().SetBackend(std::make_unique<fe::gl::GlBackend>());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
+        return 3;
+    }
+    InstallServices(world);
+    window_->PumpEvents(world.Service<fe::Input>());
+    try {
+        if (bootstrap) bootstrap(world);
+    } catch (const LevelDataError& e) {
+        std::string where = e.Entry().empty() ? "" : e.Entry() + ": ";
+        std::fprintf(stderr, "frostova: bad game data in %s: %s%s\n", e.File().c_str(), where.c_str(),
+                     e.Expected().c_str());
+        return 5;
+    }
+    return std::nullopt;
+}
+
+bool App::Frame(fe::World& world) {
+    try {
+        window_->PumpEvents(world.Service<fe::Input>());
+        if (window_->QuitRequested()) return Closed(world);
+        if (window_->Paused() && !window_->Offscreen()) {
+            window_->WaitEvents(100);
+            last_ = nextFrame_ = Clock::now(); // no catch-up burst after a pause
+            return true;
+        }
+        Advance(world);
+        if (requestedShot_ && !WriteScreenshot(world, *std::exchange(requestedShot_, std::nullopt)))
+            return Stop(4);
+        std::optional<int> over = AskFinished();
+        bool lastFrame = over || (options_.frames > 0 && frame_ >= options_.frames);
+        if (lastFrame && !options_.screenshot.empty() && !WriteScreenshot(world, options_.screenshot))
+            return Stop(4);
+        if (over) return Stop(*over);
+        window_->SwapBuffers();
+        if (lastFrame) return false;
+        WaitForNextFrame(world);
+        return true;
+    } catch (const std::exception& e) {
+        fe::Log::Error("frostova: {}", e.what());
+        return Stop(1);
+    }
+}
+
+bool App::Closed(fe::World& world) {
+    // Closed by the user before the last frame: draw one more so the screenshot shows the end state.
+    if (options_.screenshot.empty()) return false;
+    world.Step(0.0f);
+    if (!rendered_ || !WriteScreenshot(world, options_.screenshot)) code_ = 4;
+    return false;
+}
+
+void App::Advance(fe::World& world) {
+    Clock::time_point now = Clock::now();
+    float dt = options_.fixedDt ? *options_.fixedDt : std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    world.Step(dt);
+    rendered_ = true;
+    ++frame_;
+}
+
+std::optional<int> App::AskFinished() {
+    std::string message;
+    std::optional<int> over = finished ? finished(message) : std::nullopt;
+    if (over && !message.empty()) std::fprintf(stderr, "frostova: %s\n", message.c_str());
+    return over;
+}
+
+void App::WaitForNextFrame(fe::World& world) {
+    // Deterministic offscreen runs go as fast as they can; everything else keeps the frame rate.
+    int rate = world.FrameClock().targetFrameRate > 0 ? world.FrameClock().targetFrameRate : 60;
+    nextFrame_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    if (nextFrame_ < Clock::now()) nextFrame_ = Clock::now();
+    Platform::WaitForFrame(nextFrame_, options_.fixedDt && window_->Offscreen());
+}
+
+bool App::Stop(int code) {
+    code_ = code;
+    return false;
 }
 
 void App::InstallServices(fe::World& world) {

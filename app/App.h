@@ -5,21 +5,25 @@
 // Pauses while unfocused or minimised on the desktop.
 
 #include "app/AppOptions.h"
+#include "app/Platform.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace fe {
+class SdlWindow;
 class World;
-}
+} // namespace fe
 
 namespace frostova {
 
 class App {
 public:
-    explicit App(AppOptions options) : options_(std::move(options)) {}
+    explicit App(AppOptions options);
+    ~App();
 
     // Builds the first scene; the game replaces the demo scene here.
     std::function<void(fe::World&)> bootstrap;
@@ -35,11 +39,29 @@ public:
     void RequestScreenshot(std::filesystem::path path) { requestedShot_ = std::move(path); }
 
 private:
+    using Clock = Platform::Clock;
+
+    std::unique_ptr<fe::SdlWindow> OpenWindow() const;
+    // Renderer, services and the first scene; an exit code when one of them fails.
+    std::optional<int> Start(fe::World& world, const std::filesystem::path& assets);
     void InstallServices(fe::World& world);
+    // One frame; false once the run is over, with its exit code in `code_`.
+    bool Frame(fe::World& world);
+    bool Closed(fe::World& world);
+    void Advance(fe::World& world);
+    std::optional<int> AskFinished();
+    void WaitForNextFrame(fe::World& world);
+    bool Stop(int code);
     bool WriteScreenshot(fe::World& world, const std::filesystem::path& path);
 
     AppOptions options_;
     std::optional<std::filesystem::path> requestedShot_;
+    std::unique_ptr<fe::SdlWindow> window_;
+    Clock::time_point last_;
+    Clock::time_point nextFrame_;
+    long frame_ = 0;
+    bool rendered_ = false;
+    int code_ = 0;
 };
 
 } // namespace frostova
