@@ -64,6 +64,10 @@ void UIPhotoMode::OnClickPhotoOptions(int index) {
 }
 
 void UIPhotoMode::OnFirstTap() {
+    HideDragHint();
+}
+
+void UIPhotoMode::HideDragHint() {
     dragColorTween_.Kill();
     dragScaleTween_.Kill();
     if (dragImage) dragImage->gameObject()->SetActive(false);
@@ -75,6 +79,8 @@ void UIPhotoMode::OnClickCameraButton() {
     if (AudioManager::instance) AudioManager::instance->PlayCameraShutterSound();
     if (Utility::instance) Utility::instance->HapticMultiple(2.0f, 0.6f, fe::HapticKind::Rigid);
     if (cameraUIHolder) cameraUIHolder->SetActive(false);
+    // A player who never dragged would see it pulse on behind the results.
+    HideDragHint();
     // The order picture hides on this, so it is not in the photo.
     if (GameFlowManager* flow = GameFlowManager::instance) flow->SetTargetReference(std::nullopt);
     if (screenCapture) {

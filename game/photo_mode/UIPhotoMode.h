@@ -48,6 +48,7 @@ protected:
 
 private:
     void OnCaptured(std::shared_ptr<fe::Sprite> sprite);
+    void HideDragHint();
 
     fe::Tween glowTween_, dragScaleTween_, dragColorTween_;
     bool shutterPressed_ = false; // one photo per shutter, even when two fingers land together

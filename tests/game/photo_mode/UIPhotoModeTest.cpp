@@ -171,13 +171,14 @@ TEST(UIPhotoMode, TheShutterHidesEverythingFirstThenOnePhotoEndsPhotoModeOnce) {
     ScreenRig rig;
     rig.Open();
     struct Seen {
-        bool shutterSound = false, controlsShown = true;
+        bool shutterSound = false, controlsShown = true, hintShown = true;
         std::size_t rigid = 0;
         std::optional<std::string> picture{"unset"};
     } atReference;
     rig.hub->OnTargetReferenceEvent.Subscribe([&](std::optional<std::string> picture) {
         atReference = {rig.Playing(rig.audio.manager->cameraShutterClip),
-                       rig.Screen().cameraUIHolder->ActiveSelf(), rig.Pulses(fe::HapticKind::Rigid), picture};
+                       rig.Screen().cameraUIHolder->ActiveSelf(), rig.Hint().gameObject()->ActiveSelf(),
+                       rig.Pulses(fe::HapticKind::Rigid), picture};
     });
     std::vector<bool> orbitAtEnd;
     rig.hub->OnPhotoModeEndEvent.Subscribe([&] { orbitAtEnd.push_back(rig.rig->onPhotoMode); });
@@ -192,6 +193,7 @@ TEST(UIPhotoMode, TheShutterHidesEverythingFirstThenOnePhotoEndsPhotoModeOnce) {
     EXPECT_TRUE(atReference.shutterSound);
     EXPECT_EQ(atReference.rigid, 1u) << "the first of the two pulses at once";
     EXPECT_FALSE(atReference.controlsShown);
+    EXPECT_FALSE(atReference.hintShown) << "the drag hint goes too, though the surface was never touched";
     EXPECT_EQ(atReference.picture, std::nullopt) << "the order picture hides";
     const float glowAtPress = rig.GlowScale();
 
@@ -203,6 +205,7 @@ TEST(UIPhotoMode, TheShutterHidesEverythingFirstThenOnePhotoEndsPhotoModeOnce) {
 
     rig.Frames(0.7f);
     EXPECT_EQ(rig.Pulses(fe::HapticKind::Rigid), 2u);
+    EXPECT_FALSE(rig.Hint().gameObject()->ActiveSelf()) << "its pulse does not bring it back";
     rig.Screen().OnClickCameraButton(); // a late press
     rig.Frames(0.2f);
     EXPECT_EQ(orbitAtEnd.size(), 1u);
