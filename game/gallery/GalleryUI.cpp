@@ -55,6 +55,7 @@ void GalleryUI::SetupPhoto() {
     std::vector<PhotoData> photos = store->LoadPhotoData();
     for (fe::Transform* child : content->Children())
         child->gameObject()->SetActive(false);
+    bool anyShown = false;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const PhotoData& photo = photos[i];
         if (photo.PhotoPath.empty() || photo.Likes <= 0) continue;
@@ -65,7 +66,9 @@ void GalleryUI::SetupPhoto() {
         tile->SetPhotoUrl(photo.PhotoPath);
         tile->gameObject()->SetActive(true);
         tile->OnPhotoClicked = Handler();
+        anyShown = true;
     }
+    if (m_EmptyNote) m_EmptyNote->SetActive(!anyShown);
 }
 
 PhotoUI* GalleryUI::GetPhotoUI(int index) {

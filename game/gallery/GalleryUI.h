@@ -2,6 +2,7 @@
 // The gallery screen: a scrolling list with a tile for every saved photo that has likes, its back
 // button and the zoomed view. It opens and closes only through the photo store's gallery event, so
 // other panels can hide themselves at the same moment. Tiles are kept and reused by list position.
+// With no tile to show, a note says how the gallery fills.
 
 #include "game/gallery/PhotoClickType.h"
 
@@ -13,6 +14,7 @@
 namespace fe {
 class Button;
 class CanvasGroup;
+class GameObject;
 class ScrollRect;
 } // namespace fe
 
@@ -27,6 +29,7 @@ public:
     fe::Ref<fe::CanvasGroup> m_CanvasGroup;
     fe::Ref<fe::Button> m_BackButton;
     fe::Ref<PhotoZoomUI> m_PhotoZoomUI;
+    fe::Ref<fe::GameObject> m_EmptyNote; // shown while no photo has a tile, so an empty list reads as one
 
     void PhotoGalleryShow(bool isActive);
     void SetupPhoto();

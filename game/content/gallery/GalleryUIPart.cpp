@@ -147,6 +147,32 @@ Zoom BuildZoom(fe::World& world, fe::RectTransform* screen) {
     return zoom;
 }
 
+// Over the list's middle while it has no tile: what fills it.
+fe::GameObject* BuildEmptyNote(fe::World& world, fe::RectTransform* screen) {
+    fe::RectTransform* note =
+        fe::ui::Rect(world, "GalleryEmptyNote", screen,
+                     {.position = {0.0f, -kHeaderHeight * 0.5f}, .size = {820.0f, 620.0f}});
+    fe::ui::Image(
+        fe::ui::Rect(world, "GalleryEmptyPicture", note,
+                     {.anchor = Anchor::TopCentre, .pivot = Anchor::TopCentre, .size = {300.0f, 300.0f}}),
+        {.sprite = "order_cake", .raycastTarget = false});
+    fe::ui::Label(fe::ui::Rect(world, "GalleryEmptyTitle", note,
+                               {.anchor = Anchor::TopCentre,
+                                .pivot = Anchor::TopCentre,
+                                .position = {0.0f, -340.0f},
+                                .size = {820.0f, 100.0f}}),
+                  "No cakes yet", {.fontSize = 72.0f, .color = Palette::Ink, .wrap = false});
+    fe::ui::Label(fe::ui::Rect(world, "GalleryEmptyHint", note,
+                               {.anchor = Anchor::TopCentre,
+                                .pivot = Anchor::TopCentre,
+                                .position = {0.0f, -450.0f},
+                                .size = {820.0f, 160.0f}}),
+                  "Decorate an order and take its photo: it will wait for you here.",
+                  {.fontSize = 48.0f, .color = Palette::Ink});
+    note->gameObject()->SetActive(false);
+    return note->gameObject();
+}
+
 } // namespace
 
 GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& canvas,
@@ -163,6 +189,7 @@ GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& c
     built.group->SetBlocksRaycasts(false);
     fe::ui::Image(fe::ui::Fill(world, "GalleryBackground", screen), {.sprite = "gallery_bg"});
     built.list = BuildList(world, screen);
+    built.emptyNote = BuildEmptyNote(world, screen);
     built.backButton = BuildHeader(world, screen);
     Zoom zoom = BuildZoom(world, screen);
     built.zoom = zoom.view;
@@ -175,6 +202,7 @@ GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& c
     built.gallery->m_CanvasGroup = built.group;
     built.gallery->m_BackButton = built.backButton;
     built.gallery->m_PhotoZoomUI = built.zoom;
+    built.gallery->m_EmptyNote = built.emptyNote;
     return built;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the gallery screens on the common canvas: the gallery button's behaviour on the top bar's
 // existing button, and the gallery screen (a pastel backdrop, the scrolling grid of tiles, a header
-// with its back button, the zoomed view) hidden, just under the fade panel, so it opens over any scene
-// and the fade still covers it.
+// with its back button, a note for an empty list, the zoomed view) hidden, just under the fade panel, so it
+// opens over any scene and the fade still covers it.
 
 #include "engine/core/World.h"
 
@@ -28,6 +28,7 @@ public:
         GalleryUI* gallery = nullptr;
         fe::CanvasGroup* group = nullptr;
         fe::ScrollRect* list = nullptr;
+        fe::GameObject* emptyNote = nullptr;
         fe::Button* backButton = nullptr;
         PhotoZoomUI* zoom = nullptr;
         fe::Button* zoomBackButton = nullptr;

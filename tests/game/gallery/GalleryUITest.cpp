@@ -140,17 +140,19 @@ TEST(GalleryUI, TilesFollowTheStoredEntriesByListPosition) {
         int opens;
         std::size_t children;
         std::vector<std::pair<std::string, std::string>> shown;
+        bool emptyNote;
     };
     const std::vector<std::pair<std::string, std::string>> oneAndThree{{"#Level_01", "10  Likes"},
                                                                        {"#Level_03", "1234  Likes"}};
     // Id 2 has no likes: it keeps its list position, so a later set-up adds a tile for id 3 at child
     // 2 and leaves child 1 hidden; from then on the positions line up.
     const Case cases[] = {
-        {"nothing saved", {}, 1, 0, {}},
-        {"ids 3 and 1 saved, 2 not: start-up only", {{1, 10}, {3, 1234}}, 0, 2, oneAndThree},
-        {"opened once", {{1, 10}, {3, 1234}}, 1, 3, oneAndThree},
-        {"opened twice", {{1, 10}, {3, 1234}}, 2, 3, oneAndThree},
-        {"a photo stored with 0 likes", {{1, 0}, {2, 5}}, 1, 2, {{"#Level_02", "5  Likes"}}},
+        {"nothing saved", {}, 1, 0, {}, true},
+        {"ids 3 and 1 saved, 2 not: start-up only", {{1, 10}, {3, 1234}}, 0, 2, oneAndThree, false},
+        {"opened once", {{1, 10}, {3, 1234}}, 1, 3, oneAndThree, false},
+        {"opened twice", {{1, 10}, {3, 1234}}, 2, 3, oneAndThree, false},
+        {"a photo stored with 0 likes", {{1, 0}, {2, 5}}, 1, 2, {{"#Level_02", "5  Likes"}}, false},
+        {"only a photo with 0 likes", {{1, 0}}, 1, 0, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +163,7 @@ TEST(GalleryUI, TilesFollowTheStoredEntriesByListPosition) {
             fixture.Open();
         EXPECT_EQ(fixture.Children().size(), c.children);
         EXPECT_EQ(fixture.ShownTexts(), c.shown);
+        EXPECT_EQ(fixture.gallery.emptyNote->ActiveSelf(), c.emptyNote);
     }
 }
 
@@ -169,9 +172,11 @@ TEST_F(GalleryFixture, WithNothingSavedEveryTileIsHidden) {
     Step();
     Open();
     ASSERT_EQ(ShownTiles().size(), 2u);
+    EXPECT_FALSE(gallery.emptyNote->ActiveSelf());
     store->DeletePhotoData();
     Open();
     EXPECT_TRUE(ShownTiles().empty());
+    EXPECT_TRUE(gallery.emptyNote->ActiveSelf()) << "an empty list says how it fills";
     EXPECT_EQ(Children().size(), 2u) << "kept for later";
 }
 
