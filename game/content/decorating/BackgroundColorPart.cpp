@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/UiBuild.h"
+#include "engine/ui/Text.h"
 
 namespace frostova {
 
@@ -23,14 +23,9 @@ fe::GameObject* BuildItem(fe::World& world, fe::Transform* row) {
     std::string name = "BackgroundColorItem" + std::to_string(row ? row->Children().size() : 0);
     PhotoOptionButton::Built built = PhotoOptionButton::Build(world, name, row, kItemSide);
     built.thumbnail->SetSprite(world.Service<fe::SpriteLibrary>().Get("swatch"));
-    fe::RectTransform* label = fe::ui::Rect(world, "Name", built.rect,
-                                            {.anchor = fe::ui::Anchor::BottomCentre,
-                                             .pivot = fe::ui::Anchor::TopCentre,
-                                             .position = {0.0f, -6.0f},
-                                             .size = {kItemSide, 40.0f}});
     auto* item = built.rect->gameObject()->AddComponent<BackgroundColorItemUI>();
     item->thumbnail = built.thumbnail;
-    item->filterNameText = fe::ui::Label(label, "", {.fontSize = 30.0f});
+    item->filterNameText = PhotoOptionButton::AddName(world, built, kItemSide);
     item->frame = built.frame;
     built.button->onClick.Subscribe(item, &BackgroundColorItemUI::OnClick);
     return built.rect->gameObject();
@@ -43,11 +38,7 @@ BackgroundColorPart::Built BackgroundColorPart::Build(fe::World& world, fe::Rect
     Built built;
     PhotoBackdrop::Built backdrop = PhotoBackdrop::Build(world, cakeSpot.Parent());
     built.manager = world.CreateObject("BackgroundColorManager")->AddComponent<BackgroundColorManager>();
-    built.row = fe::ui::Fill(world, "BackgroundColorRow", &panel);
-    auto* layout = built.row->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
-    layout->SetSpacing(kSpacing);
-    layout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
-    layout->SetShrinkToFit(true);
+    built.row = PhotoOptionButton::Row(world, "BackgroundColorRow", panel, kSpacing);
 
     // links
     built.manager->groundMaterial = backdrop.groundMaterial;

@@ -6,8 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/UiBuild.h"
+#include "engine/ui/Image.h"
 
 namespace frostova {
 
@@ -32,11 +31,7 @@ fe::GameObject* BuildItem(fe::World& world, fe::Transform* row) {
 EffectRowPart::Built EffectRowPart::Build(fe::World& world, fe::RectTransform& parent) {
     Built built;
     built.manager = world.CreateObject("PhotoModeEffectManager")->AddComponent<PhotoModeEffectManager>();
-    built.row = fe::ui::Fill(world, "EffectRow", &parent);
-    auto* layout = built.row->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
-    layout->SetSpacing(kSpacing);
-    layout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
-    layout->SetShrinkToFit(true);
+    built.row = PhotoOptionButton::Row(world, "EffectRow", parent, kSpacing);
     built.manager->container = built.row;
     built.manager->effectButtonPrefab =
         fe::Prefab("EffectItem", [&world](fe::Transform* row) { return BuildItem(world, row); });

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Png.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/UiBuild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <stdexcept>
 
@@ -46,14 +46,9 @@ std::vector<LUT> LoadLuts(const std::filesystem::path& folder) {
 fe::GameObject* BuildItem(fe::World& world, fe::Transform* row) {
     std::string name = "FilterItem" + std::to_string(row ? row->Children().size() : 0);
     PhotoOptionButton::Built built = PhotoOptionButton::Build(world, name, row, kItemSide);
-    fe::RectTransform* label = fe::ui::Rect(world, "Name", built.rect,
-                                            {.anchor = fe::ui::Anchor::BottomCentre,
-                                             .pivot = fe::ui::Anchor::TopCentre,
-                                             .position = {0.0f, -6.0f},
-                                             .size = {kItemSide, 40.0f}});
     auto* item = built.rect->gameObject()->AddComponent<FilterItemUI>();
     item->thumbnail = built.thumbnail;
-    item->filterNameText = fe::ui::Label(label, "", {.fontSize = 30.0f});
+    item->filterNameText = PhotoOptionButton::AddName(world, built, kItemSide);
     item->frame = built.frame;
     built.button->onClick.Subscribe(item, &FilterItemUI::OnClick);
     return built.rect->gameObject();
@@ -72,11 +67,7 @@ FilterRowPart::Built FilterRowPart::Build(fe::World& world, fe::RectTransform& p
     std::filesystem::path luts = world.Service<GameContent>().assetDir / "luts";
     Built built;
     built.manager = world.CreateObject("PhotoModeFilterManager")->AddComponent<PhotoModeFilterManager>();
-    built.row = fe::ui::Fill(world, "FilterRow", &parent);
-    auto* layout = built.row->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
-    layout->SetSpacing(kSpacing);
-    layout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
-    layout->SetShrinkToFit(true);
+    built.row = PhotoOptionButton::Row(world, "FilterRow", parent, kSpacing);
 
     built.manager->defaultLUT =
         LutTexture::Load(world.Service<GameContent>().assetDir / RendererAssets::DefaultLut);

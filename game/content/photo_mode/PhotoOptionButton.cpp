@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiBuild.h"
 
 namespace frostova {
@@ -28,6 +29,25 @@ PhotoOptionButton::Built PhotoOptionButton::Build(fe::World& world, const std::s
     built.frame = ring->gameObject();
     built.frame->SetActive(false);
     return built;
+}
+
+fe::Text* PhotoOptionButton::AddName(fe::World& world, const Built& built, float side) {
+    fe::RectTransform* label = fe::ui::Rect(world, "Name", built.rect,
+                                            {.anchor = fe::ui::Anchor::BottomCentre,
+                                             .pivot = fe::ui::Anchor::TopCentre,
+                                             .position = {0.0f, -6.0f},
+                                             .size = {side, 40.0f}});
+    return fe::ui::Label(label, "", {.fontSize = 30.0f});
+}
+
+fe::RectTransform* PhotoOptionButton::Row(fe::World& world, const std::string& name,
+                                          fe::RectTransform& parent, float spacing) {
+    fe::RectTransform* row = fe::ui::Fill(world, name, &parent);
+    auto* layout = row->gameObject()->AddComponent<fe::HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(fe::ChildAlignment::MiddleCenter);
+    layout->SetShrinkToFit(true);
+    return row;
 }
 
 } // namespace frostova
