@@ -32,6 +32,18 @@ std::shared_ptr<fe::Material> Shine() {
     return material;
 }
 
+// Flakes sprinkled down from a ring between the two radii (inner 0: the whole disc), opening `angle`
+// degrees as they fall.
+void SprinkleFromRing(fe::ParticleShape& shape, float innerRadius, float outerRadius, float angle,
+                      float randomDirection) {
+    shape.type = fe::ParticleShapeType::Cone;
+    shape.radius = outerRadius;
+    shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
+    shape.angle = angle;
+    shape.rotation = {-90.0f, 0.0f, 0.0f};
+    shape.randomDirection = randomDirection;
+}
+
 void FlakeLook(fe::ParticleSystem& system) {
     system.main.startSize = fe::MinMax(0.035f, 0.06f);
     system.main.startColor = glm::vec4(1.0f);
@@ -62,11 +74,7 @@ void CreamEffects::GlitterFlakes(fe::ParticleSystem& system, float radius) {
     system.emission.bursts = {fe::ParticleBurst{0.0f, 90, 1, 0.01f, 1.0f}};
     // Sprinkled from above: a wide cone pointing down, so the flakes land over the top they are aimed
     // at instead of flying out past its edge.
-    system.shape.type = fe::ParticleShapeType::Cone;
-    system.shape.radius = radius;
-    system.shape.angle = 15.0f;
-    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
-    system.shape.randomDirection = 0.15f;
+    SprinkleFromRing(system.shape, 0.0f, radius, 15.0f, 0.15f);
 }
 
 void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, float outerRadius,
@@ -88,12 +96,7 @@ void CreamEffects::MouldSparkle(fe::ParticleSystem& system, float innerRadius, f
     const int showers = std::max(1, static_cast<int>((seconds - fall) / interval));
     system.emission.rateOverTime = 0.0f;
     system.emission.bursts = {fe::ParticleBurst{0.0f, 16, showers, interval, 1.0f}};
-    system.shape.type = fe::ParticleShapeType::Cone;
-    system.shape.radius = outerRadius;
-    system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
-    system.shape.angle = 15.0f;
-    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
-    system.shape.randomDirection = 0.3f;
+    SprinkleFromRing(system.shape, innerRadius, outerRadius, 15.0f, 0.3f);
 }
 
 void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float innerRadius, float outerRadius) {
@@ -108,12 +111,7 @@ void CreamEffects::BodyGlitter(fe::ParticleSystem& system, float innerRadius, fl
     system.emission.rateOverTime = 200.0f;
     system.emission.bursts = {};
     // Sprinkled over the lower tiers' rims, round the top the flow glitter is aimed at.
-    system.shape.type = fe::ParticleShapeType::Cone;
-    system.shape.radius = outerRadius;
-    system.shape.radiusThickness = outerRadius > 0.0f ? 1.0f - innerRadius / outerRadius : 1.0f;
-    system.shape.angle = 10.0f;
-    system.shape.rotation = {-90.0f, 0.0f, 0.0f};
-    system.shape.randomDirection = 0.1f;
+    SprinkleFromRing(system.shape, innerRadius, outerRadius, 10.0f, 0.1f);
 }
 
 void CreamEffects::PourBlobs(fe::ParticleSystem& system, std::shared_ptr<fe::Material> cream, float drop) {
