@@ -1,6 +1,7 @@
 #include "game/content/scoring/FollowerManagerPart.h"
 
 #include "game/content/models/Palette.h"
+#include "game/content/ui/CountChip.h"
 #include "game/scoring/FollowerManager.h"
 
 #include "engine/core/GameObject.h"
@@ -28,21 +29,15 @@ FollowerManagerPart::Built FollowerManagerPart::Build(fe::World& world, fe::Rect
                                .size = kPillSize});
     fe::ui::Image(built.pill, {.sprite = "pill", .type = fe::Image::Type::Sliced, .raycastTarget = false});
 
-    fe::RectTransform* icon = fe::ui::Rect(world, "FollowerIcon", built.pill,
-                                           {.anchor = Anchor::CentreLeft,
-                                            .pivot = Anchor::CentreLeft,
-                                            .position = {18.0f, 4.0f},
-                                            .size = {kIconSize, kIconSize}});
-    fe::ui::Image(icon, {.sprite = "follower", .raycastTarget = false});
-
-    fe::RectTransform* count = fe::ui::Rect(world, "FollowerCount", built.pill,
-                                            {.anchor = Anchor::CentreLeft,
-                                             .pivot = Anchor::CentreLeft,
-                                             .position = {kIconSize + 30.0f, 4.0f},
-                                             .size = {180.0f, 90.0f}});
-    built.countText = fe::ui::Label(
-        count, "0",
-        {.fontSize = 56.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
+    built.countText = CountChip::Fill(world, *built.pill,
+                                      {.iconName = "FollowerIcon",
+                                       .iconSprite = "follower",
+                                       .iconSize = kIconSize,
+                                       .countName = "FollowerCount",
+                                       .gap = 12.0f,
+                                       .countSize = {180.0f, 90.0f},
+                                       .fontSize = 56.0f})
+                          .count;
 
     // The glow is drawn first, behind the arrow it lights.
     const fe::ui::Placement arrowPlace{.anchor = Anchor::CentreRight,

@@ -3,6 +3,7 @@
 #include "game/content/core/GalleryButtonSpot.h"
 #include "game/content/models/Palette.h"
 #include "game/content/scoring/ResultBursts.h"
+#include "game/content/ui/CountChip.h"
 #include "game/content/ui/PastelButton.h"
 #include "game/core/UIAnimation.h"
 #include "game/scoring/UIGameEnd.h"
@@ -110,21 +111,16 @@ void BuildCash(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built& 
                                             .position = {-(kShareSize + 40.0f) * 0.5f, kRowY},
                                             .size = kCashSize});
     fe::ui::Image(pill, {.sprite = "cash_chip", .type = fe::Image::Type::Sliced, .raycastTarget = false});
-    fe::RectTransform* coin = fe::ui::Rect(world, "CashIcon", pill,
-                                           {.anchor = Anchor::CentreLeft,
-                                            .pivot = Anchor::CentreLeft,
-                                            .position = {18.0f, 4.0f},
-                                            .size = {kCoinSize, kCoinSize}});
-    fe::ui::Image(coin, {.sprite = "coin", .raycastTarget = false});
-    fe::RectTransform* amount = fe::ui::Rect(world, "CashAmount", pill,
-                                             {.anchor = Anchor::CentreLeft,
-                                              .pivot = Anchor::CentreLeft,
-                                              .position = {kCoinSize + 36.0f, 4.0f},
-                                              .size = {240.0f, 96.0f}});
-    built.cash = fe::ui::Label(
-        amount, "0",
-        {.fontSize = 64.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
-    built.coins = ResultBursts::Coins(world, coin);
+    CountChip::Built chip = CountChip::Fill(world, *pill,
+                                            {.iconName = "CashIcon",
+                                             .iconSprite = "coin",
+                                             .iconSize = kCoinSize,
+                                             .countName = "CashAmount",
+                                             .gap = 18.0f,
+                                             .countSize = {240.0f, 96.0f},
+                                             .fontSize = 64.0f});
+    built.cash = chip.count;
+    built.coins = ResultBursts::Coins(world, chip.icon);
 }
 
 void BuildShare(fe::World& world, fe::RectTransform* root, UIGameEndPart::Built& built) {

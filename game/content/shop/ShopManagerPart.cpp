@@ -1,6 +1,6 @@
 #include "game/content/shop/ShopManagerPart.h"
 
-#include "game/content/models/Palette.h"
+#include "game/content/ui/CountChip.h"
 #include "game/content/ui/PastelButton.h"
 #include "game/shop/HintMotion.h"
 #include "game/shop/ShopManager.h"
@@ -27,20 +27,15 @@ void BuildCashChip(fe::World& world, fe::RectTransform& canvas, ShopManagerPart:
                                    .size = kChipSize});
     fe::ui::Image(built.cashChip,
                   {.sprite = "cash_chip", .type = fe::Image::Type::Sliced, .raycastTarget = false});
-    fe::RectTransform* coin = fe::ui::Rect(world, "CashIcon", built.cashChip,
-                                           {.anchor = Anchor::CentreLeft,
-                                            .pivot = Anchor::CentreLeft,
-                                            .position = {18.0f, 4.0f},
-                                            .size = {kCoinSize, kCoinSize}});
-    fe::ui::Image(coin, {.sprite = "coin", .raycastTarget = false});
-    fe::RectTransform* amount = fe::ui::Rect(world, "CashAmount", built.cashChip,
-                                             {.anchor = Anchor::CentreLeft,
-                                              .pivot = Anchor::CentreLeft,
-                                              .position = {kCoinSize + 32.0f, 4.0f},
-                                              .size = {200.0f, 90.0f}});
-    built.moneyText = fe::ui::Label(
-        amount, "0",
-        {.fontSize = 56.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
+    built.moneyText = CountChip::Fill(world, *built.cashChip,
+                                      {.iconName = "CashIcon",
+                                       .iconSprite = "coin",
+                                       .iconSize = kCoinSize,
+                                       .countName = "CashAmount",
+                                       .gap = 14.0f,
+                                       .countSize = {200.0f, 90.0f},
+                                       .fontSize = 56.0f})
+                          .count;
 }
 
 void BuildOrderFrame(fe::World& world, ShopManagerPart::Built& built) {
