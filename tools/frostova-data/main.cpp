@@ -3,8 +3,9 @@
 //   update    - catalogue names follow their types, every level's derived fields are refreshed, the file
 //               is rewritten (atomically); remaining problems are reported
 //   list      - one line per level
-//   bake      - draws each level's order picture from its right answers into the interface art
+//   bake      - draws each level's order picture from its right answers, and the option marks, into the interface art
 
+#include "game/content/orders/IngredientMark.h"
 #include "game/content/orders/OrderPicture.h"
 #include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataError.h"
@@ -83,17 +84,25 @@ int List(const std::string& file) {
     return 0;
 }
 
+bool WriteArt(const std::filesystem::path& path, const std::string& svg) {
+    std::string error;
+    if (!fe::AtomicFile::Write(path, svg, &error)) {
+        std::cerr << path.string() << ": " << error << "\n";
+        return false;
+    }
+    std::cout << path.string() << "\n";
+    return true;
+}
+
 int Bake(const std::string& file, const std::filesystem::path& ui) {
     auto master = LevelDataFile::Load(file);
-    for (const LevelData& level : master->LevelData) {
-        if (level.TargetThumbnail.empty()) continue;
-        std::filesystem::path picture = OrderPicture::PathIn(ui, level);
-        std::string error;
-        if (!fe::AtomicFile::Write(picture, OrderPicture::Svg(level, *master), &error)) {
-            std::cerr << picture.string() << ": " << error << "\n";
+    for (const LevelData& level : master->LevelData)
+        if (!level.TargetThumbnail.empty() && !WriteArt(OrderPicture::PathIn(ui, level), OrderPicture::Svg(level, *master)))
             return 1;
-        }
-        std::cout << picture.string() << "\n";
+    // The option marks the buttons and the pictures share.
+    for (int i = 0; i < EnumCount<IngredientType>(); ++i) {
+        auto type = static_cast<IngredientType>(i);
+        if (!WriteArt(IngredientMark::PathIn(ui, type), IngredientMark::Svg(type))) return 1;
     }
     return 0;
 }

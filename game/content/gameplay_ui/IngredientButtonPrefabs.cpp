@@ -1,5 +1,6 @@
 #include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
 
+#include "game/content/orders/IngredientMark.h"
 #include "game/core/UIAnimation.h"
 #include "game/gameplay_ui/UICreamButton.h"
 #include "game/gameplay_ui/UIGlitterButton.h"
@@ -20,9 +21,10 @@ struct Swatch {
 };
 
 // A cream-white card with the ingredient drawn on it in its colour (`tinted`), a shading overlay
-// (`over`) and a soft glow behind, inside the holder so it hides with it.
+// (`over`), its shape mark on a badge at the top right and a soft glow behind, inside the holder so it
+// hides with it.
 Swatch BuildSwatch(fe::World& world, const std::string& name, fe::Transform* parent, glm::vec4 colour,
-                   const char* tinted, const char* over) {
+                   const char* tinted, const char* over, IngredientType type) {
     const float size = IngredientButtonPrefabs::Size;
     Swatch s{};
     s.root = fe::ui::Rect(world, name, parent, {.size = {size, size}});
@@ -35,6 +37,11 @@ Swatch BuildSwatch(fe::World& world, const std::string& name, fe::Transform* par
     fe::ui::Image(fe::ui::Fill(world, "Tinted", art),
                   {.sprite = tinted, .color = colour, .raycastTarget = false});
     fe::ui::Image(fe::ui::Fill(world, "Over", art), {.sprite = over, .raycastTarget = false});
+    fe::ui::Image(fe::ui::Rect(world, "Mark", s.holder,
+                               {.anchor = fe::ui::Anchor::TopRight,
+                                .position = {-IngredientButtonPrefabs::MarkSize * 0.3f, -IngredientButtonPrefabs::MarkSize * 0.3f},
+                                .size = glm::vec2(IngredientButtonPrefabs::MarkSize)}),
+                  {.sprite = IngredientMark::Sprite(type), .raycastTarget = false});
     return s;
 }
 
@@ -54,7 +61,8 @@ void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContaine
         if (cream.creamButton.empty() || world.Prefabs().Contains(cream.creamButton)) continue;
         world.Prefabs().Register(cream.creamButton, [&world, cream](fe::Transform* parent) {
             Swatch s =
-                BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl", "cream_gloss");
+                BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl", "cream_gloss",
+                            cream.CreamType);
             fe::RectTransform* gauge = nullptr;
             fe::Image* fill = FillGauge(world, s.holder, gauge);
             auto* button = s.root->gameObject()->AddComponent<UICreamButton>();
@@ -75,7 +83,7 @@ void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContaine
         if (glitter.glitterButton.empty() || world.Prefabs().Contains(glitter.glitterButton)) continue;
         world.Prefabs().Register(glitter.glitterButton, [&world, glitter](fe::Transform* parent) {
             Swatch s = BuildSwatch(world, glitter.glitterButton, parent, glitter.color.Evaluate(0.5f),
-                                   "glitter_jar", "glitter_lid");
+                                   "glitter_jar", "glitter_lid", glitter.GlitterType);
             auto* button = s.root->gameObject()->AddComponent<UIGlitterButton>();
             auto* click = s.root->gameObject()->AddComponent<fe::Button>();
             auto* punch = s.root->gameObject()->AddComponent<UIAnimation>();

@@ -1,5 +1,7 @@
 #include "game/content/orders/OrderPicture.h"
 
+#include "game/content/orders/IngredientMark.h"
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
@@ -111,6 +113,7 @@ public:
         if (level_.hasDress) Frill();
         Topping();
         Effects();
+        Marks();
         out_ += "</svg>\n";
         return out_;
     }
@@ -216,8 +219,9 @@ private:
         glm::vec3 colour{1.0f, 0.9f, 0.5f};
         if (index < master_.GlitterOptions.size())
             colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
-        const glm::vec2 spots[] = {{-40, 0.35f}, {-12, 0.62f}, {22, 0.3f}, {44, 0.55f},
-                                   {4, 0.82f},   {-30, 0.7f},  {30, 0.78f}};
+        // Left of the column where the cream marks sit.
+        const glm::vec2 spots[] = {{-46, 0.35f}, {-22, 0.62f}, {4, 0.3f}, {16, 0.55f},
+                                   {-6, 0.82f},  {-38, 0.72f}, {-10, 0.46f}};
         for (glm::vec2 s : spots) {
             float y = kBase - height_ * s.y;
             out_ += Star(kCentre + s.x, y, 7.0f, Hex(Lighten(colour, 0.25f))) + "\n";
@@ -264,6 +268,30 @@ private:
             out_ += EffectShape(level_.correctEffect, s.x, s.y, s.s, "#FF8FB1", "#E0527F") + "\n";
     }
 
+    void Marks() {
+        for (const OrderPicture::MarkSpot& spot : OrderPicture::MarkSpots(level_, master_)) {
+            if (spot.glitter) GlitterJar(spot);
+            out_ += IngredientMark::Badge(spot.type, spot.centre.x, spot.centre.y, spot.radius);
+        }
+    }
+
+    // The glitter's mark sits on a little jar, as on the glitter buttons.
+    void GlitterJar(const OrderPicture::MarkSpot& spot) {
+        glm::vec3 colour{1.0f, 0.9f, 0.5f};
+        auto index = static_cast<std::size_t>(spot.type);
+        if (index < master_.GlitterOptions.size())
+            colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
+        float x = spot.centre.x, y = spot.centre.y, r = spot.radius;
+        out_ += fmt::format(
+                    R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" stroke="{}" stroke-width="3"/>)",
+                    x - r * 1.25f, y - r * 1.2f, r * 2.5f, r * 2.6f, r * 0.8f, Hex(Lighten(colour, 0.3f)),
+                    Hex(Shade(colour))) +
+                "\n";
+        out_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}"/>)", x - r * 0.9f,
+                            y - r * 1.75f, r * 1.8f, r * 0.7f, r * 0.3f, Hex(Shade(colour))) +
+                "\n";
+    }
+
     const LevelData& level_;
     const LevelDataContainer& master_;
     CakeType shape_ = CakeType::Cylinder;
@@ -273,6 +301,23 @@ private:
 };
 
 } // namespace
+
+std::vector<OrderPicture::MarkSpot> OrderPicture::MarkSpots(const LevelData& level,
+                                                             const LevelDataContainer& master) {
+    const CakeModel* model = master.FindCake(level.cake);
+    CakeType shape = model ? model->shape : CakeType::Cylinder;
+    int layers = std::max(model && model->cakeItem ? model->cakeItem->LayerCount : 1, 1);
+    float height = BodyHeight(shape, layers);
+    float band = height / static_cast<float>(layers);
+    float radius = std::min(17.0f, band * 0.42f);
+    std::vector<MarkSpot> spots;
+    // One on each cream band, at its middle, right of the gloss stripe.
+    for (int i = 0; i < layers && i < static_cast<int>(level.correctCreams.size()); ++i)
+        spots.push_back({level.correctCreams[static_cast<std::size_t>(i)],
+                         {kCentre + 40.0f, kBase - band * (static_cast<float>(i) + 0.5f)}, radius, false});
+    if (level.hasGlitters) spots.push_back({level.correctGlitter, {222.0f, 218.0f}, 17.0f, true});
+    return spots;
+}
 
 std::string OrderPicture::Svg(const LevelData& level, const LevelDataContainer& master) {
     return Drawing(level, master).Svg();

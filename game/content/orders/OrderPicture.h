@@ -7,14 +7,27 @@
 
 #include "game/core/LevelDataContainer.h"
 
+#include <glm/vec2.hpp>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace frostova {
 
 class OrderPicture {
 public:
     static std::string Svg(const LevelData& level, const LevelDataContainer& master);
+
+    // Where the picture shows each right answer's mark: one per cream layer, bottom up, then the
+    // glitter's. Picture units (256 across, y down).
+    struct MarkSpot {
+        IngredientType type;
+        glm::vec2 centre;
+        float radius;
+        bool glitter;
+    };
+    static std::vector<MarkSpot> MarkSpots(const LevelData& level, const LevelDataContainer& master);
     // Where the picture of `level` lies in an interface-art folder.
     static std::filesystem::path PathIn(const std::filesystem::path& uiFolder, const LevelData& level) {
         return uiFolder / (level.TargetThumbnail + ".svg");
