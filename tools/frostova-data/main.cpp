@@ -3,7 +3,8 @@
 //   update    - catalogue names follow their types, every level's derived fields are refreshed, the file
 //               is rewritten (atomically); remaining problems are reported
 //   list      - one line per level
-//   bake      - draws each level's order picture from its right answers, and the option marks, into the interface art
+//   bake      - draws each level's order picture from its right answers, and the option marks, into the
+//   interface art
 
 #include "game/content/orders/IngredientMark.h"
 #include "game/content/orders/OrderPicture.h"
@@ -97,7 +98,8 @@ bool WriteArt(const std::filesystem::path& path, const std::string& svg) {
 int Bake(const std::string& file, const std::filesystem::path& ui) {
     auto master = LevelDataFile::Load(file);
     for (const LevelData& level : master->LevelData)
-        if (!level.TargetThumbnail.empty() && !WriteArt(OrderPicture::PathIn(ui, level), OrderPicture::Svg(level, *master)))
+        if (!level.TargetThumbnail.empty() &&
+            !WriteArt(OrderPicture::PathIn(ui, level), OrderPicture::Svg(level, *master)))
             return 1;
     // The option marks the buttons and the pictures share.
     for (int i = 0; i < EnumCount<IngredientType>(); ++i) {

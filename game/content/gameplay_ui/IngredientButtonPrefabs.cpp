@@ -39,7 +39,8 @@ Swatch BuildSwatch(fe::World& world, const std::string& name, fe::Transform* par
     fe::ui::Image(fe::ui::Fill(world, "Over", art), {.sprite = over, .raycastTarget = false});
     fe::ui::Image(fe::ui::Rect(world, "Mark", s.holder,
                                {.anchor = fe::ui::Anchor::TopRight,
-                                .position = {-IngredientButtonPrefabs::MarkSize * 0.3f, -IngredientButtonPrefabs::MarkSize * 0.3f},
+                                .position = {-IngredientButtonPrefabs::MarkSize * 0.3f,
+                                             -IngredientButtonPrefabs::MarkSize * 0.3f},
                                 .size = glm::vec2(IngredientButtonPrefabs::MarkSize)}),
                   {.sprite = IngredientMark::Sprite(type), .raycastTarget = false});
     return s;
@@ -60,9 +61,8 @@ void IngredientButtonPrefabs::Register(fe::World& world, const LevelDataContaine
     for (const auto& cream : master.CreamOptions) {
         if (cream.creamButton.empty() || world.Prefabs().Contains(cream.creamButton)) continue;
         world.Prefabs().Register(cream.creamButton, [&world, cream](fe::Transform* parent) {
-            Swatch s =
-                BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl", "cream_gloss",
-                            cream.CreamType);
+            Swatch s = BuildSwatch(world, cream.creamButton, parent, cream.color, "cream_swirl",
+                                   "cream_gloss", cream.CreamType);
             fe::RectTransform* gauge = nullptr;
             fe::Image* fill = FillGauge(world, s.holder, gauge);
             auto* button = s.root->gameObject()->AddComponent<UICreamButton>();

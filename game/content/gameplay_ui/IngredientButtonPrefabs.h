@@ -1,7 +1,8 @@
 #pragma once
 // Registers the button template of every cream and glitter of the catalogue under its name
 // ("CreamButtonPink", "GlitterButtonYellow"): a cream-white card with a piped swirl or a sparkle jar in
-// the ingredient's colour, the option's shape mark and a soft glow behind, which the HUD instantiates for the level's options.
+// the ingredient's colour, the option's shape mark and a soft glow behind, which the HUD instantiates for the
+// level's options.
 
 #include "game/core/LevelDataContainer.h"
 

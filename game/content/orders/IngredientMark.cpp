@@ -24,8 +24,10 @@ constexpr Shape kShapes[] = {
     {"snowflake", "M-0.09 -0.6 H0.09 V-0.16 L0.47 -0.38 L0.56 -0.22 L0.18 0 L0.56 0.22 L0.47 0.38 "
                   "L0.09 0.16 V0.6 H-0.09 V0.16 L-0.47 0.38 L-0.56 0.22 L-0.18 0 L-0.56 -0.22 "
                   "L-0.47 -0.38 L-0.09 -0.16 Z"},
-    {"clover", "M0 -0.09 A0.25 0.25 0 1 1 0.09 0 A0.25 0.25 0 1 1 0 0.09 A0.25 0.25 0 1 1 -0.09 0 "
-               "A0.25 0.25 0 1 1 0 -0.09 Z"},
+    {"clover",
+     "M-0.21 -0.34 a0.21 0.21 0 1 0 0.42 0 a0.21 0.21 0 1 0 -0.42 0 Z M0.09 0.06 a0.21 0.21 0 1 0 0.42 0 "
+     "a0.21 0.21 0 1 0 -0.42 0 Z "
+     "M-0.51 0.06 a0.21 0.21 0 1 0 0.42 0 a0.21 0.21 0 1 0 -0.42 0 Z M-0.05 -0.1 H0.05 L0.14 0.6 H0.02 Z"},
 };
 
 const Shape& ShapeOf(IngredientType type) {
@@ -51,9 +53,10 @@ std::string IngredientMark::Badge(IngredientType type, float x, float y, float r
 }
 
 std::string IngredientMark::Svg(IngredientType type) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
-                       "\n<!-- {} -->\n{}</svg>\n",
-                       Sprite(type), Badge(type, 64.0f, 64.0f, 64.0f));
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">)"
+        "\n<!-- {} -->\n{}</svg>\n",
+        Sprite(type), Badge(type, 64.0f, 64.0f, 64.0f));
 }
 
 } // namespace frostova

@@ -220,7 +220,7 @@ private:
         if (index < master_.GlitterOptions.size())
             colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
         // Left of the column where the cream marks sit.
-        const glm::vec2 spots[] = {{-46, 0.35f}, {-22, 0.62f}, {4, 0.3f}, {16, 0.55f},
+        const glm::vec2 spots[] = {{-46, 0.35f}, {-22, 0.62f}, {4, 0.3f},   {16, 0.55f},
                                    {-6, 0.82f},  {-38, 0.72f}, {-10, 0.46f}};
         for (glm::vec2 s : spots) {
             float y = kBase - height_ * s.y;
@@ -282,11 +282,12 @@ private:
         if (index < master_.GlitterOptions.size())
             colour = glm::vec3(master_.GlitterOptions[index].color.Evaluate(0.5f));
         float x = spot.centre.x, y = spot.centre.y, r = spot.radius;
-        out_ += fmt::format(
-                    R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" stroke="{}" stroke-width="3"/>)",
-                    x - r * 1.25f, y - r * 1.2f, r * 2.5f, r * 2.6f, r * 0.8f, Hex(Lighten(colour, 0.3f)),
-                    Hex(Shade(colour))) +
-                "\n";
+        out_ +=
+            fmt::format(
+                R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" stroke="{}" stroke-width="3"/>)",
+                x - r * 1.25f, y - r * 1.2f, r * 2.5f, r * 2.6f, r * 0.8f, Hex(Lighten(colour, 0.3f)),
+                Hex(Shade(colour))) +
+            "\n";
         out_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}"/>)", x - r * 0.9f,
                             y - r * 1.75f, r * 1.8f, r * 0.7f, r * 0.3f, Hex(Shade(colour))) +
                 "\n";
@@ -303,7 +304,7 @@ private:
 } // namespace
 
 std::vector<OrderPicture::MarkSpot> OrderPicture::MarkSpots(const LevelData& level,
-                                                             const LevelDataContainer& master) {
+                                                            const LevelDataContainer& master) {
     const CakeModel* model = master.FindCake(level.cake);
     CakeType shape = model ? model->shape : CakeType::Cylinder;
     int layers = std::max(model && model->cakeItem ? model->cakeItem->LayerCount : 1, 1);
@@ -314,7 +315,9 @@ std::vector<OrderPicture::MarkSpot> OrderPicture::MarkSpots(const LevelData& lev
     // One on each cream band, at its middle, right of the gloss stripe.
     for (int i = 0; i < layers && i < static_cast<int>(level.correctCreams.size()); ++i)
         spots.push_back({level.correctCreams[static_cast<std::size_t>(i)],
-                         {kCentre + 40.0f, kBase - band * (static_cast<float>(i) + 0.5f)}, radius, false});
+                         {kCentre + 40.0f, kBase - band * (static_cast<float>(i) + 0.5f)},
+                         radius,
+                         false});
     if (level.hasGlitters) spots.push_back({level.correctGlitter, {222.0f, 218.0f}, 17.0f, true});
     return spots;
 }
