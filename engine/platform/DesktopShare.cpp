@@ -14,13 +14,15 @@ std::filesystem::path DesktopShare::PicturesFolder() {
 
 std::filesystem::path DesktopShare::PicturesFolderFrom(const std::optional<std::string>& queryOutput,
                                                        const char* home) {
-    if (queryOutput) {
-        std::string line = queryOutput->substr(0, queryOutput->find('\n'));
-        std::filesystem::path named(line);
-        if (named.is_absolute()) return named.lexically_normal();
-    }
     std::filesystem::path base =
         home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    if (queryOutput) {
+        std::string line = queryOutput->substr(0, queryOutput->find('\n'));
+        std::filesystem::path named = std::filesystem::path(line).lexically_normal();
+        // A folder set to the home folder itself means "not set": never litter the home folder.
+        bool isHome = (named / "").lexically_normal() == (base / "").lexically_normal();
+        if (named.is_absolute() && !isHome) return named;
+    }
     return base / "Pictures";
 }
 

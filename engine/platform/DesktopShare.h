@@ -14,7 +14,10 @@ class DesktopShare {
 public:
     // The fixed command that asks for the Pictures folder.
     static std::vector<std::string> PicturesQuery() { return {"xdg-user-dir", "PICTURES"}; }
-    // What `xdg-user-dir PICTURES` names when it gives an absolute path, else $HOME/Pictures.
+    // The desktop's opener, the URL its one argument; its exit status tells whether it opened.
+    static std::vector<std::string> OpenerCommand(const std::string& url) { return {"xdg-open", url}; }
+    // What `xdg-user-dir PICTURES` names when it gives an absolute path other than the home folder
+    // (which it answers for an unset folder), else $HOME/Pictures, as the user-dirs defaults have it.
     static std::filesystem::path PicturesFolder();
     static std::filesystem::path PicturesFolderFrom(const std::optional<std::string>& queryOutput,
                                                     const char* home);

@@ -1,6 +1,7 @@
 #pragma once
 // One share through the platform share sheet: a file with a subject, a text and a link, and the
-// callback that hears how it went (result and the app the player picked), on the main thread.
+// callback that hears how it went, on the main thread: the app the player picked when Shared; when
+// Failed after the file was kept somewhere (a copy nothing could open), where that copy is.
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,7 @@ struct ShareRequest {
     std::string subject;
     std::string text;
     std::string link;
-    std::function<void(ShareResult result, const std::string& targetApp)> onResult;
+    std::function<void(ShareResult result, const std::string& targetAppOrCopy)> onResult;
 };
 
 } // namespace fe

@@ -1,5 +1,7 @@
 #include "game/gallery/PhotoGalleryManager.h"
 
+#include "game/core/SaveProblemNotice.h"
+
 #include "game/core/Singleton.h"
 
 #include "engine/core/GameObject.h"
@@ -210,8 +212,15 @@ void PhotoGalleryManager::OpenShareSheet(int photoId) {
     request.subject = kShareSubject;
     request.text = kShareText;
     request.link = shareLink;
-    request.onResult = [](fe::ShareResult result, const std::string& targetApp) {
-        LogShareResult(result, targetApp);
+    request.onResult = [](fe::ShareResult result, const std::string& targetAppOrCopy) {
+        if (result == fe::ShareResult::Failed && !targetAppOrCopy.empty()) {
+            LogShareResult(result, "");
+            if (SaveProblemNotice::instance)
+                SaveProblemNotice::instance->Tell("Could not open the photo to share. It is saved as " +
+                                                  targetAppOrCopy);
+            return;
+        }
+        LogShareResult(result, targetAppOrCopy);
     };
     gameObject()->OwnerWorld().Service<fe::ShareSheet>().Share(std::move(request));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Desktop share sheet: copies the shared file into ~/Pictures/Frostova on a worker thread, then on the
-// main thread puts the text and link on the clipboard and opens the copy with the desktop's opener.
-// Reports Shared once the copy is in the Pictures folder, Failed when it could not be made.
+// Desktop share sheet: copies the shared file into ~/Pictures/Frostova and opens the copy with the
+// desktop's opener on a worker thread, then on the main thread puts the text and link on the clipboard.
+// Reports Shared once the copy is in the Pictures folder and opened, Failed when it could not be made,
+// or could not be opened (then naming the copy, which stays).
 
 #include "engine/core/World.h"
 #include "engine/platform/MainThreadDispatcher.h"
@@ -17,7 +18,7 @@ namespace fe {
 
 class SdlShareSheet : public ShareBackend {
 public:
-    // Opens a file:// URL; the default is the desktop's opener (SDL_OpenURL). False when it failed.
+    // Opens a file:// URL, on the worker; the default runs xdg-open. False when it failed.
     using Opener = std::function<bool(const std::string& url)>;
 
     // The Pictures folder is asked for once (xdg-user-dir) unless given.
@@ -30,7 +31,7 @@ public:
     static constexpr const char* targetName = "Pictures folder";
 
 private:
-    void Open(const ShareRequest& request, const std::filesystem::path& copy);
+    static void PutOnClipboard(const ShareRequest& request);
 
     MainThreadDispatcher::Sender sender_;
     Opener opener_;

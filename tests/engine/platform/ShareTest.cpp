@@ -60,6 +60,9 @@ TEST(DesktopShare, PicturesFolderFallsBackToHomePictures) {
     EXPECT_EQ(DesktopShare::PicturesFolderFrom("/home/mia/Bilder\n", "/home/mia"), "/home/mia/Bilder");
     EXPECT_EQ(DesktopShare::PicturesFolderFrom("relative/path\n", "/home/mia"), "/home/mia/Pictures");
     EXPECT_EQ(DesktopShare::PicturesFolderFrom(std::nullopt, "/home/mia"), "/home/mia/Pictures");
+    // xdg-user-dir answers the home folder for a folder nobody set: the copy must not land in ~/Frostova.
+    for (const char* unset : {"/home/mia\n", "/home/mia/\n", "/home/mia/./\n"})
+        EXPECT_EQ(DesktopShare::PicturesFolderFrom(unset, "/home/mia"), "/home/mia/Pictures") << unset;
 }
 
 TEST(Subprocess, RunsAnArgumentVectorWithoutAShell) {
@@ -83,10 +86,11 @@ struct DesktopShareFixture : ::testing::Test {
     TempFolder dir;
     World world;
     std::vector<std::string> opened;
+    bool openerWorks = true;
     SdlShareSheet& sheet = world.Service<ShareSheet>().Install(
         std::make_unique<SdlShareSheet>(world, dir.path / "Pictures", [this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return openerWorks;
         }));
 
     std::pair<ShareResult, std::string> ShareAndWait(const fs::path& file) {
@@ -110,6 +114,19 @@ TEST_F(DesktopShareFixture, CopiesIntoPicturesAndOpensTheCopy) {
     EXPECT_EQ(ReadAll(copy), "png bytes");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], DesktopShare::FileUrl(fs::absolute(copy)));
+}
+
+TEST_F(DesktopShareFixture, AnOpenerThatFailsFailsTheShareAndNamesTheKeptCopy) {
+    openerWorks = false;
+    LogCapture log;
+    fs::path source = dir.path / "frostova_3.png";
+    WriteAll(source, "png bytes");
+    auto [result, where] = ShareAndWait(source);
+    EXPECT_EQ(result, ShareResult::Failed);
+    fs::path copy = dir.path / "Pictures/Frostova/frostova_3.png";
+    EXPECT_EQ(where, copy.string());
+    EXPECT_EQ(ReadAll(copy), "png bytes");
+    EXPECT_TRUE(log.Contains("nothing opened the photo"));
 }
 
 TEST_F(DesktopShareFixture, AMissingFileFailsAndOpensNothing) {

@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformTestSupport.h"
 
+#include "game/content/core/SaveProblemNoticePart.h"
 #include "game/content/gallery/PhotoGalleryManagerPart.h"
 #include "game/gallery/PhotoGalleryManager.h"
 
@@ -14,6 +15,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureImage.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +210,25 @@ TEST_F(PhotoGalleryManagerFixture, AShareWhileSavingSendsTheNewPhoto) {
 
     gallery->SharePhoto(1);
     EXPECT_EQ(sheet.requests.size(), 2u) << "nothing pending: at once";
+}
+
+TEST_F(PhotoGalleryManagerFixture, AShareNothingCouldOpenSaysWhereThePhotoIsKept) {
+    fe::RectTransform* canvas = fe::ui::Canvas(world, "Canvas");
+    SaveProblemNoticePart::Build(world, *canvas);
+    int done = 0;
+    Save(1, Photo(10), 10, [&] { ++done; });
+    ASSERT_TRUE(fe::test::StepUntil(world, [&] { return done == 1; }));
+    gallery->SharePhoto(1);
+    ASSERT_EQ(sheet.requests.size(), 1u);
+    sheet.Respond(fe::ShareResult::Failed, "/home/mia/Pictures/Frostova/frostova_1.png");
+    EXPECT_TRUE(LoggedExactly("Share result: Failed, selected app: "));
+    auto* message = canvas->Find("SaveProblemNotice")->Find("Message");
+    EXPECT_NE(message->gameObject()->GetComponent<fe::Text>()->Content().find(
+                  "saved as /home/mia/Pictures/Frostova/frostova_1.png"),
+              std::string::npos);
+    world.Step(1.0f);
+    EXPECT_GT(canvas->Find("SaveProblemNotice")->gameObject()->GetComponent<fe::CanvasGroup>()->Alpha(), 0.5f)
+        << "shown";
 }
 
 TEST_F(PhotoGalleryManagerFixture, AShareOfAPhotoThatCouldNotBeWrittenSendsNothing) {
