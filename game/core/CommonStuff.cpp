@@ -1,5 +1,7 @@
 #include "game/core/CommonStuff.h"
 
+#include "game/core/EscapeKey.h"
+
 #include "game/core/GameManager.h"
 #include "game/core/RendererSwitches.h"
 #include "game/core/Singleton.h"
@@ -16,6 +18,10 @@ void CommonStuff::Awake() {
     // The losing copy still hides its own top bar, as the winner does.
     Singleton::Claim(instance, this, Singleton::Kind::FirstWinsCopyDestroyed);
     ToggleTopHolder(false, true);
+}
+
+void CommonStuff::Update() {
+    gameObject()->OwnerWorld().Service<EscapeKey>().Poll();
 }
 
 void CommonStuff::Start() {

@@ -1,7 +1,8 @@
 #pragma once
 // Services of the common scene, which is loaded first and never unloaded: the fade panel, the scene
 // switch (unload fully, then load additively, make active), the top bar with its gallery button, the
-// holder that carries the order thumbnail across a switch, and the metaball / post-processing switches.
+// holder that carries the order thumbnail across a switch, the metaball / post-processing switches,
+// and the Esc key, read once a frame.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void ShowThumbnailHolder(bool show);

@@ -43,6 +43,7 @@ void PhotoZoomUI::StopAnimations() {
 
 void PhotoZoomUI::Show(PhotoUI* tile, PhotoClickHandler handler) {
     StopAnimations();
+    shown_ = true;
     gameObject()->SetActive(true);
     _photoUI = tile;
     OnButtonClicked = std::move(handler);
@@ -71,6 +72,7 @@ void PhotoZoomUI::Show(PhotoUI* tile, PhotoClickHandler handler) {
 
 void PhotoZoomUI::Hide() {
     StopAnimations();
+    shown_ = false;
     if (m_BackgroundImage) m_BackgroundImage->SetAlpha(1.0f); // at once
     if (m_BackButton) m_BackButton->transform()->SetLocalScale(glm::vec3(1.0f));
     if (m_BottomPanel) m_BottomPanel->SetPivot({0.0f, 0.0f});

@@ -38,6 +38,7 @@ public:
 
     void Show(PhotoUI* tile, PhotoClickHandler handler);
     void Hide();
+    bool IsShown() const { return shown_; } // from Show until Hide
 
     void OnBackClicked();
     void OnShareClicked();
@@ -49,6 +50,8 @@ private:
     // A show started while the last hide is still flying (or the reverse) must not finish under it.
     void StopAnimations();
     void Animate(fe::Tween tween) { running_.push_back(tween); }
+
+    bool shown_ = false;
 
     std::vector<fe::Tween> running_;
 };

@@ -7,8 +7,11 @@
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
 #include "game/content/services/SettingsManagerPart.h"
+#include "game/core/EscapeKey.h"
 #include "game/core/Utility.h"
+#include "game/gallery/PhotoZoomUI.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/SettingsManager.h"
 #include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
@@ -30,12 +33,23 @@ void CommonScene::Build(fe::World& world) {
     world.CreateObject("Utility")->AddComponent<Utility>();
     world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AudioManagerPart::Build(world, world.Service<GameContent>().assetDir / "audio");
-    SettingsManagerPart::Build(world, *common.topHolderRect);
+    SettingsManagerPart::Built settings = SettingsManagerPart::Build(world, *common.topHolderRect);
     SaveProblemNoticePart::Build(world, *canvas);
     CurrencyManagerPart::Build(world);
     PhotoGalleryManagerPart::Build(world);
-    GalleryUIPart::Build(world, *canvas, *common.galleryButton, *common.fade->transform());
-    // links: none; the services find each other through their instances.
+    GalleryUIPart::Built gallery =
+        GalleryUIPart::Build(world, *canvas, *common.galleryButton, *common.fade->transform());
+
+    // links: the panels Esc closes; the services find each other through their instances.
+    auto& escape = world.Service<EscapeKey>();
+    fe::Ref<SettingsManager> drop = settings.manager;
+    escape.Add(EscapeKey::SettingsLayer, settings.settingsButton, [drop] { return drop && drop->isShown; });
+    fe::Ref<fe::CanvasGroup> screen = gallery.group;
+    escape.Add(EscapeKey::GalleryLayer, gallery.backButton,
+               [screen] { return screen && screen->Interactable(); });
+    fe::Ref<PhotoZoomUI> zoom = gallery.zoom;
+    escape.Add(EscapeKey::GalleryZoomLayer, gallery.zoomBackButton,
+               [zoom] { return zoom && zoom->IsShown(); });
 }
 
 } // namespace frostova

@@ -13,10 +13,12 @@
 #include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/content/shop/GameplayClientPart.h"
+#include "game/core/EscapeKey.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneLoader.h"
+#include "game/gameplay_ui/UITargetReference.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/setup/BuildIndex.h"
@@ -42,7 +44,7 @@ void GameplayScene::Build(fe::World& world) {
     fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
     UIManagerPart::Build(world, *canvas);
     // Over the HUD, so the zoomed order picture's backdrop covers it.
-    UITargetReferencePart::Build(world, *canvas);
+    UITargetReferencePart::Built reference = UITargetReferencePart::Build(world, *canvas);
     auto photo = UIPhotoModePart::Build(world, *canvas);
     UIGameEndPart::Build(world, *canvas);
     auto background = BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
@@ -53,6 +55,9 @@ void GameplayScene::Build(fe::World& world) {
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
+    fe::Ref<UITargetReference> zoomed = reference.panel;
+    world.Service<EscapeKey>().Add(EscapeKey::ReferenceLayer, reference.closeButton,
+                                   [zoomed] { return zoomed && zoomed->isZoom; });
     level->environmentMeshRenderer = set.environment;
     flow->cakeHolder = set.cakeHolder;
     flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);

@@ -5,6 +5,7 @@
 #include "game/content/shop/ClientQueuePart.h"
 #include "game/content/shop/ShopManagerPart.h"
 #include "game/content/shop/ShopUpgradePart.h"
+#include "game/core/EscapeKey.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/setup/BuildIndex.h"
@@ -38,6 +39,9 @@ void ShopScene::Build(fe::World& world) {
         queue.manager->points.push_back(point);
     upgrades.manager->camHolder = set.camHolder;
     upgrades.manager->mainCanvas = shop.mainCanvas->gameObject();
+    fe::Ref<ShopUpgradeManager> menu = upgrades.manager;
+    world.Service<EscapeKey>().Add(EscapeKey::UpgradeLayer, upgrades.closeButton,
+                                   [menu] { return menu && menu->isUpgradeMenuOpen; });
 }
 
 } // namespace frostova
