@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include "app/AssetFolder.h"
+
 #include "engine/platform/sdl/SdlDesktopServices.h"
 #include "engine/platform/sdl/SdlWindow.h"
 
@@ -7,7 +9,9 @@
 
 namespace frostova {
 
-void Platform::AdjustWindow(fe::WindowSettings&) {}
+void Platform::AdjustWindow(fe::WindowSettings& settings) {
+    settings.icon = AssetFolder::Find() / "ui" / "app_icon.svg";
+}
 
 void Platform::InstallServices(fe::World& world, bool offscreen) {
     fe::SdlDesktopServices::Install(world, offscreen ? fe::SdlDesktopServices::Mode::Offscreen

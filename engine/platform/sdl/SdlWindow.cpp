@@ -2,6 +2,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/SvgRaster.h"
 
 #include <SDL.h>
 
@@ -13,6 +15,24 @@ namespace {
 
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// A missing or broken icon leaves the desktop's default one: logged, never fatal.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    try {
+        auto svg = AtomicFile::Read(file);
+        if (!svg) throw std::runtime_error("cannot be read");
+        auto image = SvgRaster(*svg, file.string()).Draw(128, 128);
+        if (!image) return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image->rgba.data(), image->width, image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) throw SdlFailure("no surface");
+        SDL_SetWindowIcon(window, surface); // SDL keeps its own copy
+        SDL_FreeSurface(surface);
+    } catch (const std::exception& e) {
+        Log::Info("window icon {} not shown: {}", file.string(), e.what());
+    }
 }
 
 } // namespace
@@ -46,6 +66,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw error;
     }
+    SetIcon(window_, settings.icon);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         auto error = SdlFailure(settings.openGlEs ? "cannot create an OpenGL ES 3.0 context"

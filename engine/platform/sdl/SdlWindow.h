@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -17,6 +18,7 @@ class Input;
 
 struct WindowSettings {
     std::string title = "Frostova";
+    std::filesystem::path icon; // an SVG drawn as the window's icon; none when empty
     glm::ivec2 size{540, 960};
     bool offscreen = false;
     bool vsync = true;
