@@ -37,6 +37,8 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::IsMember({"cake", "ui", "pour"}))
         ->excludes(sceneOption);
     cli.add_flag("--mute", o.mute, "Play no sound");
+    cli.add_flag("--reduce-motion", o.reduceMotion,
+                 "Less motion this run: short camera moves, no endless pulses or particle bursts");
     cli.add_flag("--autoplay", o.autoplay, "Tap the start and next buttons by itself, scene after scene")
         ->excludes("--demo");
     cli.add_option("--autoplay-mistakes", o.autoplayMistakes,

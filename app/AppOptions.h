@@ -18,6 +18,7 @@ struct AppOptions {
     std::string scene = "common"; // common, shop or gameplay
     std::string demo;             // empty: the game; "cake", "ui" or "pour": a demo screen instead
     bool mute = false;
+    bool reduceMotion = false;
     bool autoplay = false;
     float autoplayMistakes = 0.0f; // chance, 0..1, that the autoplay gets a choice wrong
     bool autoplayShares = false;   // the autoplay taps share on the results (always when offscreen)

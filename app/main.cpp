@@ -21,7 +21,8 @@ void StartGame(frostova::App& app, const frostova::AppOptions& options,
                                // Offscreen, the share only copies into the data folder.
                                .autoplayShares = options.offscreen || options.autoplayShares,
                                .script = std::move(script),
-                               .levels = options.levels};
+                               .levels = options.levels,
+                               .reduceMotion = options.reduceMotion};
     app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {
         run = frostova::SetupGame(world, game);
         if (run.script)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace fe {
 
@@ -18,6 +19,30 @@ std::filesystem::path DataFolder::Resolve(const std::string& overrideDir) {
     }
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+std::optional<std::filesystem::path> DataFolder::MoveAside(const std::filesystem::path& folder,
+                                                           const std::string& aside, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target = folder / aside;
+    if (fs::exists(target, ec) || !fs::create_directory(target, ec)) {
+        error = "cannot make " + target.string() + (ec ? ": " + ec.message() : ": it exists");
+        return std::nullopt;
+    }
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (entry.path() != target && name.rfind("reset-", 0) != 0) entries.push_back(entry.path());
+    }
+    for (const fs::path& entry : entries) {
+        fs::rename(entry, target / entry.filename(), ec);
+        if (ec) {
+            error = "cannot move " + entry.string() + " aside: " + ec.message();
+            return std::nullopt;
+        }
+    }
+    return target;
 }
 
 } // namespace fe

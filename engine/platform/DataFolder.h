@@ -3,6 +3,7 @@
 // given on the command line. Created on first use.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace fe {
@@ -11,6 +12,11 @@ class DataFolder {
 public:
     // An empty override means the XDG location.
     static std::filesystem::path Resolve(const std::string& overrideDir = "");
+    // Moves everything in `folder` into its new subfolder `aside`, kept, not deleted; folders moved
+    // aside before (names starting "reset-") stay where they are. The subfolder, or nullopt and
+    // `error` (what was moved by then stays moved).
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& folder,
+                                                          const std::string& aside, std::string& error);
 };
 
 } // namespace fe

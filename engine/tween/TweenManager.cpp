@@ -43,7 +43,7 @@ void TweenManager::Update(float deltaTime) {
             continue;
         }
         if (t.paused) continue;
-        if (t.TargetDead()) {
+        if (t.TargetDead() || (!endlessLoops_ && t.loops < 0)) {
             t.Abandon();
             anyEnded = true;
             continue;

@@ -51,6 +51,11 @@ public:
     // Like IsTweening, but a tween looping forever (a pulse) does not count: it never ends by itself.
     bool IsTweeningFinitely(const Object* target) const;
 
+    // Off: a tween or sequence looping forever (a pulse, a bob) ends before its next step, its target
+    // left where it was; for players who asked for less motion. Finite tweens play as ever.
+    void SetEndlessLoops(bool play) { endlessLoops_ = play; }
+    bool EndlessLoops() const { return endlessLoops_; }
+
 private:
     template <class Match>
     int KillWhere(Match match, bool complete);
@@ -63,6 +68,7 @@ private:
     // Made while a pass runs; joins `active_` when it ends.
     std::vector<std::shared_ptr<TweenCore>> pending_;
     int passDepth_ = 0;
+    bool endlessLoops_ = true;
 };
 
 } // namespace fe

@@ -29,7 +29,7 @@ public:
 
     // How high the panels lie.
     static constexpr int SettingsLayer = 10, UpgradeLayer = 20, ReferenceLayer = 20, GalleryLayer = 30,
-                         GalleryZoomLayer = 40;
+                         GalleryZoomLayer = 40, ConfirmLayer = 50;
 
 private:
     struct Panel {

@@ -8,6 +8,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/services/ReducedMotion.h"
+
 #include "engine/tween/TransformTweens.h"
 
 #include <glm/common.hpp>
@@ -51,6 +53,8 @@ void CameraManager::InitCamera() {
     glm::vec3 at = initialPoint->Position();
     pivot->SetLocalPosition(at);
     pivot->SetLocalEulerAngles(initialPoint->EulerAngles());
+    // Reduced motion: no opening approach, the camera starts where it would arrive.
+    if (gameObject()->OwnerWorld().Service<ReducedMotion>().On()) return;
     pivot->SetLocalPosition({at.x, at.y, at.z - initialOffset});
     fe::TweenLocalMoveAxis(pivot.Get(), fe::Axis::Z, at.z, OpeningDuration);
 }
@@ -89,6 +93,8 @@ void CameraManager::OnPhotoModeComplete() {
 fe::Tween CameraManager::MoveTo(const fe::Transform& anchor, Space space) {
     StopPivot();
     if (!pivot) return {};
+    const float moveDuration =
+        gameObject()->OwnerWorld().Service<ReducedMotion>().CameraMove(this->moveDuration);
     fe::Tween move = space == Space::Local ? fe::TweenLocalMove(pivot.Get(), anchor.Position(), moveDuration)
                                            : fe::TweenMove(pivot.Get(), anchor.Position(), moveDuration);
     fe::TweenRotate(pivot.Get(), anchor.EulerAngles(), moveDuration);

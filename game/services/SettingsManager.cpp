@@ -3,6 +3,7 @@
 #include "game/core/Utility.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/ReducedMotion.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -52,6 +53,7 @@ void SettingsManager::Start() {
     if (sfxImg) iconDefaultColor = sfxImg->Color();
     ColorSfxIcon();
     ColorHapticIcon();
+    ColorMotionIcon();
 }
 
 void SettingsManager::OnDestroy() {
@@ -119,6 +121,19 @@ void SettingsManager::OnClickHaptic() {
     PlayPop();
     StoreFlag(hapticKey, haptic);
     ColorHapticIcon();
+}
+
+void SettingsManager::OnClickMotion() {
+    auto& motion = gameObject()->OwnerWorld().Service<ReducedMotion>();
+    motion.Store(!motion.On());
+    PlayPop();
+    ColorMotionIcon();
+}
+
+void SettingsManager::ColorMotionIcon() {
+    if (motionImg)
+        motionImg->SetColor(gameObject()->OwnerWorld().Service<ReducedMotion>().On() ? inactiveColor
+                                                                                     : iconDefaultColor);
 }
 
 void SettingsManager::ColorSfxIcon() {

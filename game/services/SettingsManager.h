@@ -1,7 +1,8 @@
 #pragma once
-// The settings drop-down of the top bar: a sound toggle and a haptics toggle, kept in the preference
-// store. The sound flag gates every sound and the music; the haptics flag switches the haptics layer.
-// Others read the flags through the static SFX() and HAPTIC(), which ask the store every time.
+// The settings drop-down of the top bar: a sound toggle, a haptics toggle and a reduce-motion toggle,
+// kept in the preference store, and the reset-progress button. The sound flag gates every sound and the
+// music; the haptics flag switches the haptics layer. Others read the flags through the static SFX() and
+// HAPTIC(), which ask the store every time.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ public:
     std::vector<fe::Ref<fe::Transform>> optionTransforms; // in display order
     fe::Ref<fe::Image> sfxImg;
     fe::Ref<fe::Image> hapticImg;
+    fe::Ref<fe::Image> motionImg; // dimmed while motion is reduced
     glm::vec4 inactiveColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec4 iconDefaultColor{1.0f}; // taken from the sound icon on start-up
     static constexpr const char* sfxKey = "Frostova_SFX";
@@ -43,6 +45,7 @@ public:
     void ToggleSettingsView();
     void OnClickSFX();
     void OnClickHaptic();
+    void OnClickMotion();
 
 protected:
     void Awake() override;
@@ -55,6 +58,7 @@ private:
     void SetPanelInput(bool takesInput);
     void ColorSfxIcon();
     void ColorHapticIcon();
+    void ColorMotionIcon();
 };
 
 } // namespace frostova

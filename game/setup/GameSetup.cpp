@@ -1,5 +1,7 @@
 #include "game/setup/GameSetup.h"
 
+#include "game/services/ReducedMotion.h"
+
 #include "game/content/models/ModelPrefabs.h"
 #include "game/content/models/creams/CreamMaterials.h"
 #include "game/content/models/sets/EnvironmentMaterials.h"
@@ -82,6 +84,8 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     ModelPrefabs::Register(world, *master);
     BindRendererSwitches(world);
     RendererAssets::Register(world, assets);
+    if (options.reduceMotion) world.Service<ReducedMotion>().ForceForRun();
+    world.Service<ReducedMotion>(); // the stored choice in force from the first frame
 
     fe::SceneManager& scenes = world.Scenes();
     scenes.Register(BuildIndex::Common, "Common", [&world](fe::Scene&) { CommonScene::Build(world); });

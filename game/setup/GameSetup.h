@@ -23,6 +23,7 @@ struct GameOptions {
     bool autoplayShares = false;    // it taps share on the results (a share that stays in the data folder)
     std::optional<Script> script{}; // played through the finger from the first frame
     std::optional<int> levels{};    // the run is over once this many levels are completed
+    bool reduceMotion = false;      // less motion this run, whatever the settings say
 };
 
 GameRun SetupGame(fe::World& world, const GameOptions& options);

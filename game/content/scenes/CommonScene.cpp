@@ -11,6 +11,7 @@
 #include "game/core/Utility.h"
 #include "game/gallery/PhotoZoomUI.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/ProgressReset.h"
 #include "game/services/SettingsManager.h"
 #include "game/setup/GameContent.h"
 
@@ -33,7 +34,7 @@ void CommonScene::Build(fe::World& world) {
     world.CreateObject("Utility")->AddComponent<Utility>();
     world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AudioManagerPart::Build(world, world.Service<GameContent>().assetDir / "audio");
-    SettingsManagerPart::Built settings = SettingsManagerPart::Build(world, *common.topHolderRect);
+    SettingsManagerPart::Built settings = SettingsManagerPart::Build(world, *common.topHolderRect, *canvas);
     SaveProblemNoticePart::Build(world, *canvas);
     CurrencyManagerPart::Build(world);
     PhotoGalleryManagerPart::Build(world);
@@ -44,6 +45,9 @@ void CommonScene::Build(fe::World& world) {
     auto& escape = world.Service<EscapeKey>();
     fe::Ref<SettingsManager> drop = settings.manager;
     escape.Add(EscapeKey::SettingsLayer, settings.settingsButton, [drop] { return drop && drop->isShown; });
+    fe::Ref<ProgressReset> asking = settings.reset;
+    escape.Add(EscapeKey::ConfirmLayer, settings.resetCancel,
+               [asking] { return asking && asking->IsAsking(); });
     fe::Ref<fe::CanvasGroup> screen = gallery.group;
     escape.Add(EscapeKey::GalleryLayer, gallery.backButton,
                [screen] { return screen && screen->Interactable(); });

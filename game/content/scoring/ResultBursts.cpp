@@ -1,5 +1,7 @@
 #include "game/content/scoring/ResultBursts.h"
 
+#include "game/services/ReducedMotion.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ParticleOverlay.h"
@@ -61,6 +63,7 @@ fe::ParticleSystem* ResultBursts::Hearts(fe::World& world, fe::Transform* parent
     hearts->emission.bursts = {{.time = 0.0f, .count = 6}, {.time = 0.25f, .count = 4}};
     Ring(*hearts, 400.0f);
     hearts->sway = {.enabled = true, .amplitude = {30.0f, 0.0f, 0.0f}, .frequency = {0.6f, 1.1f}};
+    world.Service<ReducedMotion>().Quiet(*hearts);
     return hearts;
 }
 
@@ -74,6 +77,7 @@ fe::ParticleSystem* ResultBursts::Emojis(fe::World& world, fe::Transform* parent
     emojis->emission.bursts = {{.time = 0.0f, .count = 3}, {.time = 0.3f, .count = 3}};
     Ring(*emojis, 420.0f);
     emojis->rotationOverLifetime = {.enabled = true, .angularVelocity = {-40.0f, 40.0f}};
+    world.Service<ReducedMotion>().Quiet(*emojis);
     return emojis;
 }
 
@@ -86,6 +90,7 @@ fe::ParticleSystem* ResultBursts::Sparkle(fe::World& world, fe::Transform* paren
     sparkle->main.maxParticles = 12;
     sparkle->emission.bursts = {{.time = 0.0f, .count = 8}};
     Ring(*sparkle, 50.0f);
+    world.Service<ReducedMotion>().Quiet(*sparkle);
     return sparkle;
 }
 
@@ -103,6 +108,7 @@ fe::ParticleSystem* ResultBursts::Coins(fe::World& world, fe::Transform* parent)
     coins->shape.angle = 50.0f;
     coins->shape.rotation = {90.0f, 0.0f, 0.0f}; // the cone's forward (-z) turned up the screen
     coins->rotationOverLifetime = {.enabled = true, .angularVelocity = {-270.0f, 270.0f}};
+    world.Service<ReducedMotion>().Quiet(*coins);
     return coins;
 }
 

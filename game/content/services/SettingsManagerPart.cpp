@@ -1,13 +1,16 @@
 #include "game/content/services/SettingsManagerPart.h"
 
 #include "game/content/models/Palette.h"
+#include "game/content/ui/PastelButton.h"
 #include "game/core/UIAnimation.h"
+#include "game/services/ProgressReset.h"
 #include "game/services/SettingsManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 
 namespace frostova {
@@ -27,9 +30,37 @@ fe::Button* RoundButton(fe::RectTransform* rect, const char* sprite, fe::Image**
     return rect->gameObject()->AddComponent<fe::Button>();
 }
 
+// The confirmation: a dimmed screen and a card with the question and two buttons.
+void BuildResetConfirmation(fe::World& world, fe::RectTransform& canvas, SettingsManagerPart::Built& built) {
+    fe::RectTransform* root = fe::ui::Fill(world, "ResetConfirm", &canvas);
+    fe::ui::Image(root, {.sprite = "zoom_backdrop"});
+    auto* group = root->gameObject()->AddComponent<fe::CanvasGroup>();
+    fe::RectTransform* card = fe::ui::Rect(world, "ResetCard", root, {.size = {900.0f, 700.0f}});
+    fe::ui::Image(card, {.sprite = "panel", .type = fe::Image::Type::Sliced});
+    fe::ui::Label(
+        fe::ui::Rect(world, "ResetTitle", card,
+                     {.anchor = Anchor::TopCentre, .position = {0.0f, -90.0f}, .size = {800.0f, 100.0f}}),
+        "Reset progress?", {.fontSize = 64.0f, .color = Palette::Ink});
+    fe::Text* message = fe::ui::Label(
+        fe::ui::Rect(world, "ResetMessage", card, {.position = {0.0f, 40.0f}, .size = {780.0f, 260.0f}}), "",
+        {.fontSize = 38.0f, .color = Palette::Ink});
+    built.resetCancel = PastelButton::Build(
+        world, "ResetCancelButton", card, "Keep",
+        {.anchor = Anchor::BottomCentre, .position = {-200.0f, 120.0f}, .size = {340.0f, 140.0f}});
+    built.resetConfirm = PastelButton::Build(
+        world, "ResetConfirmButton", card, "Reset",
+        {.anchor = Anchor::BottomCentre, .position = {200.0f, 120.0f}, .size = {340.0f, 140.0f}});
+    built.reset = root->gameObject()->AddComponent<ProgressReset>();
+    built.reset->group = group;
+    built.reset->message = message;
+    built.resetCancel->onClick.Subscribe(built.reset, &ProgressReset::OnCancel);
+    built.resetConfirm->onClick.Subscribe(built.reset, &ProgressReset::OnConfirm);
+}
+
 } // namespace
 
-SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::RectTransform& topBar) {
+SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::RectTransform& topBar,
+                                                      fe::RectTransform& canvas) {
     Built built;
     // Mirrors the gallery button at the right of the bar. The drop-down's frame has the button's
     // place and is drawn before it: closed, the panel waits behind the button, bottoms aligned.
@@ -39,7 +70,8 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
                                   .size = {kButtonSize, kButtonSize}};
     fe::RectTransform* dropDown = fe::ui::Rect(world, "SettingsDropDown", &topBar, place);
     fe::RectTransform* button = fe::ui::Rect(world, "SettingsButton", &topBar, place);
-    const std::vector<const char*> options{"SoundToggle", "HapticToggle"};
+    const std::vector<const char*> options{"SoundToggle", "HapticToggle", "MotionToggle", "ResetButton"};
+    const char* sprites[] = {"sound", "haptic", "motion", "reset"};
     const float height = kSlot * static_cast<float>(options.size()) + 30.0f;
     built.panel = fe::ui::Rect(world, "SettingsPanel", dropDown,
                                {.anchor = Anchor::BottomCentre,
@@ -49,8 +81,8 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
     fe::ui::Image(built.panel, {.sprite = "panel", .type = fe::Image::Type::Sliced});
     auto* group = built.panel->gameObject()->AddComponent<fe::CanvasGroup>();
 
-    fe::Image* icons[2] = {nullptr, nullptr};
-    fe::Button* toggles[2] = {nullptr, nullptr};
+    fe::Image* icons[4] = {};
+    fe::Button* toggles[4] = {};
     std::vector<fe::Ref<fe::Transform>> optionTransforms;
     for (std::size_t i = 0; i < options.size(); ++i) {
         // Option i sits (i + 0.5) slots below the button once the panel has dropped.
@@ -59,12 +91,15 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
                                                {.anchor = Anchor::BottomCentre,
                                                 .position = {0.0f, fromBottom},
                                                 .size = {kToggleSize, kToggleSize}});
-        toggles[i] = RoundButton(rect, i == 0 ? "sound" : "haptic", &icons[i]);
+        toggles[i] = RoundButton(rect, sprites[i], &icons[i]);
         optionTransforms.push_back(rect);
     }
     built.settingsButton = RoundButton(button, "settings");
     built.soundToggle = toggles[0];
     built.hapticToggle = toggles[1];
+    built.motionToggle = toggles[2];
+    built.resetButton = toggles[3];
+    BuildResetConfirmation(world, canvas, built);
 
     fe::World::BuildBatch batch(world); // fields are set before the manager's Awake
     built.manager = world.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
@@ -73,12 +108,15 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
     built.manager->optionTransforms = std::move(optionTransforms);
     built.manager->sfxImg = icons[0];
     built.manager->hapticImg = icons[1];
+    built.manager->motionImg = icons[2];
     built.manager->inactiveColor = Palette::ToggleOff;
     built.manager->width = kSlot;
 
     built.settingsButton->onClick.Subscribe(built.manager, &SettingsManager::ToggleSettingsView);
     built.soundToggle->onClick.Subscribe(built.manager, &SettingsManager::OnClickSFX);
     built.hapticToggle->onClick.Subscribe(built.manager, &SettingsManager::OnClickHaptic);
+    built.motionToggle->onClick.Subscribe(built.manager, &SettingsManager::OnClickMotion);
+    built.resetButton->onClick.Subscribe(built.reset, &ProgressReset::Ask);
     return built;
 }
 

@@ -1,6 +1,7 @@
 #include "game/content/models/effects/BurstEffects.h"
 
 #include "game/content/models/Palette.h"
+#include "game/services/ReducedMotion.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -50,6 +51,7 @@ fe::ParticleSystem* BurstEffects::Sparkle(fe::World& world, fe::Transform* paren
     p->sizeOverLifetime.enabled = true;
     p->sizeOverLifetime.size = fe::Curve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
     p->rendering.blend = fe::ParticleBlendMode::Additive;
+    world.Service<ReducedMotion>().Quiet(*p);
     return p;
 }
 
@@ -75,6 +77,7 @@ fe::ParticleSystem* BurstEffects::Confetti(fe::World& world, fe::Transform* pare
         fe::Gradient({{Palette::White, 0.0f}}, {{1.0f, 0.0f}, {1.0f, 0.75f}, {0.0f, 1.0f}});
     p->rendering.mode = fe::ParticleRenderMode::Mesh;
     p->rendering.mesh = fe::MeshFactory::Box({1.0f, 0.12f, 0.6f});
+    world.Service<ReducedMotion>().Quiet(*p);
     return p;
 }
 
