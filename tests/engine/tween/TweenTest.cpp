@@ -98,6 +98,28 @@ TEST_F(TweenTest, LoopsForeverUntilKilled) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, WithoutEndlessLoopsAPulseNeverMovesItsTargetAndFiniteTweensStillPlay) {
+    tweens.SetEndlessLoops(false);
+    Value pulse, moved, twice;
+    Tween endless = pulse.To(1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Sequence bob = tweens.CreateSequence().SetLoops(-1, LoopType::Restart);
+    bob.Append(TweenScale(t, 2.0f, 0.3f));
+    moved.To(1.0f, 0.5f);
+    twice.To(1.0f, 0.2f).SetLoops(2, LoopType::Yoyo);
+    Frames(50);
+    EXPECT_EQ(pulse.v, 0.0f);
+    EXPECT_FALSE(endless.IsActive());
+    EXPECT_EQ(t->LocalScale(), glm::vec3(1.0f)) << "a sequence looping forever too";
+    EXPECT_EQ(moved.v, 1.0f);
+    EXPECT_EQ(twice.v, 0.0f) << "a finite yoyo runs both its loops";
+
+    tweens.SetEndlessLoops(true);
+    Tween again = pulse.To(1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Frames(10);
+    EXPECT_GT(pulse.v, 0.0f);
+    EXPECT_TRUE(again.IsPlaying());
+}
+
 TEST_F(TweenTest, RelativeEndAndFromStartAreTakenWhenTheTweenStarts) {
     t->SetLocalPosition({0, 2, 0});
     Tween raise = TweenLocalMoveAxis(t, Axis::Y, 5.0f, 1.0f).SetRelative().SetDelay(0.5f);

@@ -6,6 +6,7 @@
 #include "game/core/GameFlowManager.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/gameplay_ui/CameraPointHolder.h"
+#include "game/services/ReducedMotion.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -154,6 +155,25 @@ TEST_F(RigFixture, EachStageMoveEndsOnItsAnchorAfterTheMoveDurationAndOnlyThenCo
         EXPECT_EQ(readyToPull, 0) << "not before arrival";
         EXPECT_FALSE(Rig().onPhotoMode) << "not before arrival";
         StepFor(3.0f * kFrame);
+        EXPECT_TRUE(SamePose(Pivot(), *move.anchor(*points)));
+        EXPECT_EQ(readyToPull, move.readyToPull);
+        EXPECT_EQ(Rig().onPhotoMode, move.onPhotoMode);
+        Rig().onPhotoMode = false;
+    }
+}
+
+// Less motion: no opening approach, and every stage move is short, yet each still arrives on its anchor
+// and raises what it raises on arrival.
+TEST_F(RigFixture, WithReducedMotionTheCameraStartsInPlaceAndEachStageMoveIsShort) {
+    world.Service<ReducedMotion>().ForceForRun();
+    Rig().InitCamera();
+    EXPECT_TRUE(SamePose(Pivot(), *points->camInitialPos)) << "no approach";
+    EXPECT_FALSE(fe::TweenManager::Current().IsTweening(&Pivot()));
+    for (const StageMove& move : kMoves) {
+        SCOPED_TRACE(move.name);
+        readyToPull = 0;
+        move.start(*this);
+        StepFor(ReducedMotion::CameraMoveCap + 2.0f * kFrame);
         EXPECT_TRUE(SamePose(Pivot(), *move.anchor(*points)));
         EXPECT_EQ(readyToPull, move.readyToPull);
         EXPECT_EQ(Rig().onPhotoMode, move.onPhotoMode);
