@@ -18,13 +18,13 @@ class Input;
 
 struct WindowSettings {
     std::string title = "Frostova";
-    std::filesystem::path icon; // an SVG drawn as the window's icon; none when empty
     glm::ivec2 size{540, 960};
     bool offscreen = false;
     bool vsync = true;
     bool resizable = true;
-    bool openGlEs = false;      // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
-    bool pauseUnfocused = true; // the browser pauses a hidden page by itself, and focus means little there
+    bool openGlEs = false;        // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
+    bool pauseUnfocused = true;   // the browser pauses a hidden page by itself, and focus means little there
+    std::filesystem::path icon{}; // an SVG drawn as the window's icon; none when empty
 };
 
 class SdlWindow {
