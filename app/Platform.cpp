@@ -11,6 +11,7 @@ namespace frostova {
 
 void Platform::AdjustWindow(fe::WindowSettings& settings) {
     settings.icon = AssetFolder::Find() / "ui" / "app_icon.svg";
+    settings.appId = "io.github.frostova.Frostova"; // packaging/<id>.desktop
 }
 
 void Platform::InstallServices(fe::World& world, bool offscreen) {

@@ -46,6 +46,11 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     // the buffer swap (it cannot from there).
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Wayland's app id and X11's window class: the menu entry's icon and name go with the window.
+    if (!settings.appId.empty()) {
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str());
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", settings.appId.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start SDL video");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

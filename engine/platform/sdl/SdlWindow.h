@@ -25,6 +25,7 @@ struct WindowSettings {
     bool openGlEs = false;        // an OpenGL ES 3.0 context (WebGL 2 in the browser) instead of 3.3 core
     bool pauseUnfocused = true;   // the browser pauses a hidden page by itself, and focus means little there
     std::filesystem::path icon{}; // an SVG drawn as the window's icon; none when empty
+    std::string appId{};          // the desktop entry's id, so the desktop ties the window to it
 };
 
 class SdlWindow {
