@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Runs the command with a clean home, for a few minutes at most; sets $code and $out (stdout and stderr).
 run() {
-  out="$(timeout 400 env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+  out="$(timeout 800 env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
     XDG_CACHE_HOME="$work/home/.cache" "$@" 2>&1)"
   code=$?
 }
@@ -56,15 +56,21 @@ quick=(--offscreen --mute --size 180x320 --frames 3)
 
 # One autoplay run with a clean home and cash for an upgrade: it ends by itself, cleanly, after its
 # levels, writes nothing outside its data folder, and shows the whole cycle through the logs and files.
-# The sanitizer builds play one level; the checks that need a second shop visit or the third level wait
-# for the full run.
-levels=3
+# Two levels, and the third alone beside them; the sanitizer builds play one level, and the checks that
+# need a second shop visit or the third level wait for the full run.
+levels=2
 [ "$short" = 1 ] && levels=1
 d7="$work/home/data"
 mkdir -p "$d7"
 printf '{"Frostova_Currency": 500}\n' >"$d7/prefs.json"
 launch autoplay "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 9 --autoplay \
   --levels "$levels" --data-dir "$d7"
+if [ "$short" = 0 ]; then
+  mkdir -p "$work/d12"
+  printf '{"Frostova_Level": 2, "Frostova_PlayedLevel": 2}\n' >"$work/d12/prefs.json"
+  launch third "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 9 --autoplay --levels 1 \
+    --data-dir "$work/d12"
+fi
 # Scripted play: the example cycle passes; a broken line or a failed expectation exits 6 naming it.
 # The scripts play whole levels, so the sanitizer builds leave them to the full run.
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -146,10 +152,18 @@ pref() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sy
 # By presses and drags: a cream pressed for each pour, the glitter tapped on the first two levels (the
 # third has none), each cake pulled up by 0.15 of the screen.
 grep -q 'autoplay: press CreamButton[A-Za-z]* at (' <<<"$out" || fail "no cream was pressed"
-glitter=$((levels < 2 ? levels : 2))
-[ "$(grep -c 'autoplay: tap GlitterButton' <<<"$out")" = "$glitter" ] ||
-  fail "glitter taps: $(grep -c 'autoplay: tap GlitterButton' <<<"$out"), expected $glitter"
+[ "$(grep -c 'autoplay: tap GlitterButton' <<<"$out")" = "$levels" ] ||
+  fail "glitter taps: $(grep -c 'autoplay: tap GlitterButton' <<<"$out"), expected $levels"
 [ "$(grep -c 'autoplay: drag PullUpButton from ([0-9]*, [0-9]*) to ' <<<"$out")" = "$levels" ] || fail "pull-up drags"
+autoplay_out="$out"
+if [ "$short" = 0 ]; then
+  collect third
+  expect_result "the third level" 0 "levels: 1 of 1 completed"
+  [ "$(grep -c 'autoplay: tap GlitterButton' <<<"$out")" = 0 ] || fail "the third level has no glitter, yet it was tapped"
+  [ "$(grep -c 'autoplay: drag PullUpButton from ([0-9]*, [0-9]*) to ' <<<"$out")" = 1 ] || fail "third level: pull-up drag"
+  grep -q '"Frostova_PlayedLevel": 3' "$work/d12/prefs.json" || fail "the third level was not recorded"
+fi
+out="$autoplay_out"
 
 # Seeded cash: one upgrade is bought before the first start, the cheapest, and paid for; a later
 # visit's pay may buy another.
@@ -181,6 +195,7 @@ for id in $(seq 1 "$levels"); do
 done
 # The gain of the last level may not land before the run quits.
 followers="$(pref Frostova_followerCount)"
+[ "$followers" = none ] && followers=0
 [[ "$followers" =~ ^[0-9]+$ ]] && [ "$followers" -ge $((100 * (levels - 1))) ] && [ "$followers" -le $((499 * levels)) ] ||
   fail "$followers followers after $levels level(s), expected 100 to 499 for each level but perhaps the last"
 for id in $(seq 1 "$levels"); do

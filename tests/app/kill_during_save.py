@@ -10,6 +10,7 @@ Usage: kill_during_save.py FROSTOVA SHIM LEVELS_JSON [--short] [--rounds N --see
   --rounds: that many extra kills at random moments of a level (the stress run)
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import random
@@ -176,6 +177,29 @@ def seed(folder, state):
     state.cash = 5000
 
 
+def lane(binary, shim, level_count, rounds, damage):
+    """Plays `rounds` (what, how) one after another on a data folder of their own."""
+    with tempfile.TemporaryDirectory() as folder:
+        game, state = Game(binary, shim, folder), State(level_count)
+        seed(folder, state)
+        for what, play in rounds:
+            try:
+                round_started = time.monotonic()
+                play(game, state)
+                print(f"kill_during_save: {what}: whole ({time.monotonic() - round_started:.1f} s)", flush=True)
+            except Damage as e:
+                damage.append(f"{what}: {e}")
+                print(f"kill_during_save: {what}: DAMAGE: {e}", flush=True)
+                # The next aims are judged on a fresh folder of their own.
+                state.__init__(level_count)
+                seed(folder, state)
+        # A clean start clears what the killed writers left and keeps everything else whole.
+        code, _ = game.run(["--frames", "3"])
+        if code != 0:
+            damage.append(f"the last clean start failed with exit {code}")
+        return state
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -186,34 +210,25 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
     level_count = len(json.load(open(args.levels_json, encoding="utf-8"))["LevelData"])
+    one_level = ["--levels", "1"]
+
+    def aimed(aim):
+        return aim[0], lambda game, state: aimed_round(game, state, aim, one_level)
+
+    startup = [("start-up itself", lambda game, state: timed_round(game, state, 0.4, one_level))]
+    startup += [aimed(aim) for aim in STARTUP_AIMS]
+    rng = random.Random(args.seed)
+    startup += [(f"random moment {i + 1}", lambda game, state: timed_round(game, state, rng.uniform(0.5, 90), one_level))
+                for i in range(args.rounds)]
+    # Each aim at the results needs a whole level: they play beside the others, each in its own folder.
+    lanes = [startup] + ([] if args.short else [[aimed(aim)] for aim in RESULTS_AIMS])
     damage = []
-    with tempfile.TemporaryDirectory() as folder:
-        game, state = Game(args.game, args.shim, folder), State(level_count)
-        seed(folder, state)
-        rounds = [("start-up itself", lambda: timed_round(game, state, 0.4, ["--levels", "1"]))]
-        aims = STARTUP_AIMS + ([] if args.short else RESULTS_AIMS)
-        rounds += [(aim[0], lambda aim=aim: aimed_round(game, state, aim, ["--levels", "1"])) for aim in aims]
-        rng = random.Random(args.seed)
-        rounds += [(f"random moment {i + 1}", lambda: timed_round(game, state, rng.uniform(0.5, 90), ["--levels", "1"]))
-                   for i in range(args.rounds)]
-        started = time.monotonic()
-        for what, play in rounds:
-            try:
-                round_started = time.monotonic()
-                play()
-                print(f"kill_during_save: {what}: whole ({time.monotonic() - round_started:.1f} s)")
-            except Damage as e:
-                damage.append(f"{what}: {e}")
-                print(f"kill_during_save: {what}: DAMAGE: {e}")
-                # The next aims are judged on a fresh folder of their own.
-                state.__init__(level_count)
-                seed(folder, state)
-        # A clean start clears what the killed writers left and keeps everything else whole.
-        code, restart = game.run(["--frames", "3"])
-        if code != 0:
-            damage.append(f"the last clean start failed with exit {code}")
-        print(f"kill_during_save: {len(rounds)} kills in {time.monotonic() - started:.0f} s, "
-              f"{state.played} levels played, {len(state.bought)} upgrades bought, {len(damage)} damaged")
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(len(lanes)) as pool:
+        states = list(pool.map(lambda rounds: lane(args.game, args.shim, level_count, rounds, damage), lanes))
+    kills = sum(len(rounds) for rounds in lanes)
+    print(f"kill_during_save: {kills} kills in {time.monotonic() - started:.0f} s, "
+          f"{sum(len(s.bought) for s in states)} upgrades bought, {len(damage)} damaged")
     if damage:
         print("\n".join(["kill_during_save: damage found:"] + damage), file=sys.stderr)
         sys.exit(1)
