@@ -63,21 +63,22 @@ levels=2
 d7="$work/home/data"
 mkdir -p "$d7"
 printf '{"Frostova_Currency": 500}\n' >"$d7/prefs.json"
-launch autoplay "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 9 --autoplay \
+# At 90 x 160 a level's frames cost a third less than at 180 x 320; the checks read logs and files only.
+launch autoplay "$game" --offscreen --mute --size 90x160 --fixed-dt 0.0166667 --seed 9 --autoplay \
   --levels "$levels" --data-dir "$d7"
 if [ "$short" = 0 ]; then
   mkdir -p "$work/d12"
   printf '{"Frostova_Level": 2, "Frostova_PlayedLevel": 2}\n' >"$work/d12/prefs.json"
-  launch third "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --seed 9 --autoplay --levels 1 \
+  launch third "$game" --offscreen --mute --size 90x160 --fixed-dt 0.0166667 --seed 9 --autoplay --levels 1 \
     --data-dir "$work/d12"
 fi
 # Scripted play: the example cycle passes; a broken line or a failed expectation exits 6 naming it.
 # The scripts play whole levels, so the sanitizer builds leave them to the full run.
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 if [ "$short" = 0 ]; then
-  launch cycle "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --data-dir "$work/d4" \
+  launch cycle "$game" --offscreen --mute --size 90x160 --fixed-dt 0.0166667 --data-dir "$work/d4" \
     --script "$source_dir/tests/scripts/cycle.script"
-  launch decorating "$game" --offscreen --mute --size 180x320 --fixed-dt 0.0166667 --data-dir "$work/d8" \
+  launch decorating "$game" --offscreen --mute --size 90x160 --fixed-dt 0.0166667 --data-dir "$work/d8" \
     --script "$source_dir/tests/scripts/decorating.script"
 fi
 # In a real X window (a virtual X server): a short autoplay run ends cleanly and its screenshot is a

@@ -36,7 +36,7 @@ def fill(folder):
 
 
 def play(game, folder, env):
-    command = [game, "--offscreen", "--mute", "--size", "180x320", "--fixed-dt", "0.0166667", "--autoplay",
+    command = [game, "--offscreen", "--mute", "--size", "90x160", "--fixed-dt", "0.0166667", "--autoplay",
                "--frames", "400", "--data-dir", folder]
     done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                           timeout=600)

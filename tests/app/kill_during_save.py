@@ -128,7 +128,8 @@ class Game:
         self.env = dict(os.environ, SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null", LP_NUM_THREADS="2")
         # gcc's ASan wants to be first; the shim only wraps five calls.
         self.env["ASAN_OPTIONS"] = self.env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-        self.base = [binary, "--offscreen", "--mute", "--fixed-dt", "0.0166667", "--size", "180x320",
+        # The smallest window the game lays out at: the frames cost least, the logic is the same.
+        self.base = [binary, "--offscreen", "--mute", "--fixed-dt", "0.0166667", "--size", "90x160",
                      "--data-dir", folder]
 
     def run(self, extra, aim=None, kill_after=None, timeout=900):
