@@ -97,19 +97,29 @@ void AtomicFile::SyncFolder(const std::filesystem::path& folder) {
 }
 
 int AtomicFile::RemoveStaleTemps(const std::filesystem::path& path) {
-    const std::string prefix = path.filename().string() + ".tmp-";
+    return RemoveDeadWritersTemps(path.parent_path(), path.filename().string() + ".tmp-");
+}
+
+int AtomicFile::RemoveStaleTempsIn(const std::filesystem::path& folder) {
+    return RemoveDeadWritersTemps(folder, "");
+}
+
+int AtomicFile::RemoveDeadWritersTemps(const std::filesystem::path& folder, const std::string& prefix) {
     std::error_code ec;
     int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
-        const std::string pid = name.substr(prefix.size());
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark + 5 < prefix.size()) continue;
+        const std::string pid = name.substr(mark + 5);
+        if (pid.empty() || pid.size() > 10 || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         // A writer that is still running owns its temp file; only a dead writer's is stale.
         long owner = std::strtol(pid.c_str(), nullptr, 10);
         if (owner == ::getpid() || (owner > 0 && owner <= INT32_MAX && IsRunning(static_cast<pid_t>(owner))))
             continue;
-        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+        if (entry.is_regular_file(ec) && std::filesystem::remove(entry.path(), ec)) ++removed;
     }
     return removed;
 }

@@ -20,6 +20,8 @@ public:
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
     // Deletes "<path>.tmp-<pid>" files left by writers that were killed mid-write; returns how many.
     static int RemoveStaleTemps(const std::filesystem::path& path);
+    // The same for every file in `folder`: what any killed writer left there.
+    static int RemoveStaleTempsIn(const std::filesystem::path& folder);
     // How many writes have succeeded so far (any thread): the browser build copies its files to
     // lasting storage whenever this moves.
     static std::uint64_t Writes();
@@ -29,6 +31,8 @@ public:
 
 private:
     static void SyncFolder(const std::filesystem::path& folder);
+    // Removes the files in `folder` named "<prefix...>.tmp-<pid>" whose writer is dead.
+    static int RemoveDeadWritersTemps(const std::filesystem::path& folder, const std::string& prefix);
 };
 
 } // namespace fe

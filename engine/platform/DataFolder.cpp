@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -17,7 +19,11 @@ std::filesystem::path DataFolder::Resolve(const std::string& overrideDir) {
     } else {
         throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir");
     }
-    std::filesystem::create_directories(dir);
+    // A folder that cannot be made is not fatal: every write into it then fails, is said once by the
+    // preferences, and play goes on from memory.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    AtomicFile::RemoveStaleTempsIn(dir);
     return dir;
 }
 

@@ -104,11 +104,13 @@ void Prefs::Changed() {
     if (!world_) Flush();
 }
 
-void Prefs::Flush() {
-    if (!dirty_ || !file_) return;
+bool Prefs::Flush() {
+    if (!dirty_ || !file_) return true;
     dirty_ = false;
     std::string error;
-    if (!AtomicFile::Write(*file_, values_->json.dump(2) + "\n", &error)) ReportSaveFailure(error);
+    if (AtomicFile::Write(*file_, values_->json.dump(2) + "\n", &error)) return true;
+    ReportSaveFailure(error);
+    return false;
 }
 
 void Prefs::ReportSaveFailure(const std::string& reason) {

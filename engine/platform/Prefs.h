@@ -40,8 +40,9 @@ public:
     void DeleteAll();
 
     const std::optional<std::filesystem::path>& File() const { return file_; }
-    // Writes pending changes now (a world's store also does so at the end of every frame).
-    void Flush();
+    // Writes pending changes now (a world's store also does so at the end of every frame); false when
+    // they could not be written.
+    bool Flush();
     // Why changes cannot be kept (the folder and the reason); empty while saving works.
     const std::string& SaveProblem() const { return saveProblem_; }
 

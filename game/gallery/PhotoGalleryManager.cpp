@@ -44,6 +44,20 @@ void LogShareResult(fe::ShareResult result, const std::string& targetApp) {
 
 void PhotoGalleryManager::Awake() {
     Singleton::Claim(Instance, this, Singleton::Kind::LastWins);
+    ForgetNewestPhotoNeverWritten();
+}
+
+// A save stores the newest photo's keys at once and its file a little later: a run killed in between
+// names a photo that never came, which the next start forgets again.
+void PhotoGalleryManager::ForgetNewestPhotoNeverWritten() {
+    const int last = lastPhotoId();
+    const std::string path = GetPhotoUrl(last);
+    std::error_code error;
+    if (last < 1 || path.empty() || !Prefs().HasKey(LikesKey(last)) || std::filesystem::exists(path, error))
+        return;
+    fe::Log::Info("photo {} was never written; forgotten", last);
+    Prefs().DeleteKey(LikesKey(last));
+    SetLastPhotoId(last - 1);
 }
 
 // --- keys and paths

@@ -65,6 +65,7 @@ private:
     };
 
     fe::Prefs& Prefs() const;
+    void ForgetNewestPhotoNeverWritten();
     int lastPhotoId() const;
     void SetLastPhotoId(int id);
     static std::string LikesKey(int photoId);

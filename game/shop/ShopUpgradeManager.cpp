@@ -5,12 +5,14 @@
 #include "game/scoring/CurrencyManager.h"
 #include "game/services/AudioManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopPurchases.h"
 #include "game/shop/UpgradableItem.h"
 #include "game/shop/UpgradableUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/SaveFile.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/RenderTweens.h"
@@ -52,9 +54,9 @@ void ShopUpgradeManager::Start() {
     if (upgradeOpenButton) upgradeOpenButton->transform()->SetLocalScale(glm::vec3(0.0f));
     if (ShopManager::instance)
         ShopManager::instance->OnOrderPlacedEvent.Subscribe(this, &ShopUpgradeManager::OnOrderPlaced);
-    fe::SaveFile save = fe::SaveFile::InDataFolder();
-    if (save.Exists(saveKey))
-        if (auto saved = save.Load(saveKey)) purchasedIndices = *saved;
+    purchasedIndices =
+        ShopPurchases::Reconcile(gameObject()->OwnerWorld().Service<fe::Prefs>(),
+                                 fe::SaveFile::InDataFolder(), saveKey, static_cast<int>(Upgradables.size()));
     for (std::size_t i = 0; i < Upgradables.size(); ++i)
         if (UpgradableItem* item = Upgradables[i].Item.Get())
             item->Initialize(static_cast<int>(i), IsPurchased(static_cast<int>(i)));
@@ -168,9 +170,10 @@ void ShopUpgradeManager::OnClickPurchase(int index) {
     const Upgradable& upgrade = Upgradables[static_cast<std::size_t>(index)];
     if (upgrade.Item) upgrade.Item->Unlock();
     purchasedIndices.push_back(index);
-    fe::SaveFile::InDataFolder().Save(saveKey, purchasedIndices);
     if (ShopManager::instance) ShopManager::instance->ReduceMoneyText(upgrade.price);
     if (CurrencyManager::instance) CurrencyManager::instance->RemoveCash(upgrade.price);
+    ShopPurchases::Commit(gameObject()->OwnerWorld().Service<fe::Prefs>(), fe::SaveFile::InDataFolder(),
+                          saveKey, purchasedIndices);
     for (const fe::Ref<UpgradableUI>& tag : itemUIList)
         if (tag) tag->SetupUI();
 }

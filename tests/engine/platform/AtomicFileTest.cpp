@@ -42,6 +42,28 @@ TEST(AtomicFile, RemovesOnlyTheTempFilesOfDeadWritersOfThatFile) {
         EXPECT_TRUE(std::filesystem::exists(folder.path / name)) << name;
 }
 
+TEST(AtomicFile, AFolderSweepRemovesWhatEveryKilledWriterLeft) {
+    // A kill during the start-up probe, a purchase or a photo leaves its own temp file behind.
+    TempFolder folder;
+    const std::string dead = std::to_string(DeadPid());
+    const std::vector<std::string> stale{"prefs.json.probe.tmp-" + dead, "shopPurchase.txt.tmp-" + dead,
+                                         "frostova_3.png.tmp-" + dead};
+    const std::vector<std::string> kept{"prefs.json", "frostova_3.png", "notes.tmp-", "a.tmp-12x",
+                                        "shopPurchase.txt.tmp-" + std::to_string(::getpid())};
+    for (const auto& name : stale)
+        Touch(folder.path / name);
+    for (const auto& name : kept)
+        Touch(folder.path / name);
+    std::filesystem::create_directory(folder.path / ("Pictures.tmp-" + dead)); // not a file of ours
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTempsIn(folder.path), 3);
+    for (const auto& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(folder.path / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.path / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder.path / ("Pictures.tmp-" + dead)));
+}
+
 TEST(AtomicFile, WriteReplacesTheWholeFileAndLeavesNoTemp) {
     TempFolder folder;
     const auto file = folder.path / "save.json";

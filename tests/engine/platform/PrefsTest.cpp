@@ -191,4 +191,14 @@ TEST(DataFolder, OverrideWinsAndXdgIsUsedOtherwise) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
+TEST(DataFolder, AFolderThatCannotBeCreatedIsAFailedWriteNotAnEnd) {
+    LogCapture log;
+    EXPECT_EQ(DataFolder::Resolve("/proc/frostova"), fs::path("/proc/frostova"));
+    WorldSettings settings;
+    settings.dataDir = "/proc/frostova";
+    World world(settings);
+    EXPECT_EQ(world.Service<Prefs>().SaveProblem(), "/proc/frostova cannot be written");
+    EXPECT_EQ(log.Count("preferences cannot be saved"), 1);
+}
+
 } // namespace

@@ -240,6 +240,30 @@ TEST_F(PhotoGalleryManagerFixture, AShareOfAPhotoThatCouldNotBeWrittenSendsNothi
     EXPECT_TRUE(sheet.requests.empty());
 }
 
+TEST(PhotoGalleryManager, AStartForgetsTheNewestPhotoAKillKeptFromItsFile) {
+    struct Case {
+        const char* what;
+        std::vector<int> files;
+        int lastAfter;
+    };
+    // Photo 3's keys were stored; its file came only in the first case. A gap below stays listed.
+    const Case cases[] = {{"written", {1, 3}, 3}, {"never written", {1}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fe::test::TempFolder folder;
+        for (int id : c.files)
+            fe::test::WriteAll(folder.path / ("frostova_" + std::to_string(id) + ".png"), "png");
+        fe::test::WriteAll(folder.path / "prefs.json",
+                           R"({"pgLastPhotoId": 3, "frostovaLikes_1": 10, "frostovaLikes_3": 30})");
+        fe::World world{fe::WorldSettings{.dataDir = folder.path, .seed = 1}};
+        PhotoGalleryManagerPart::Build(world);
+        fe::Prefs& prefs = world.Service<fe::Prefs>();
+        EXPECT_EQ(prefs.GetInt("pgLastPhotoId"), c.lastAfter);
+        EXPECT_EQ(prefs.HasKey("frostovaLikes_3"), c.lastAfter == 3);
+        EXPECT_TRUE(prefs.HasKey("frostovaLikes_1"));
+    }
+}
+
 TEST(PhotoGalleryManager, WithoutADataFolderNothingIsSavedOrShared) {
     fe::LogCapture log;
     fe::World world;

@@ -1,11 +1,13 @@
 #include "ShopFixture.h"
 
+#include "game/shop/ShopPurchases.h"
 #include "game/shop/UpgradableItem.h"
 #include "game/shop/UpgradableUI.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -138,6 +140,69 @@ TEST(ShopUpgrades, APurchaseSavesTheListPaysAndSwitchesTheTags) {
     shop.Tap(shop.upgrades.closeButton->transform());
     EXPECT_FALSE(shop.RedDot());
     EXPECT_EQ(shop.cash->currencyAmount, 130);
+}
+
+// The preferences as a run left them: cash and the pending list of a purchase whose save file may lag.
+nlohmann::json StoredPrefs(const ShopWorld& shop) {
+    return nlohmann::json::parse(fe::AtomicFile::Read(shop.folder.path / "prefs.json").value());
+}
+
+TEST(ShopUpgrades, APurchaseCutShortAfterItsCommitIsFinishedOnTheNextVisit) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        std::string pending;
+        std::vector<int> bought;
+    };
+    const Case cases[] = {
+        {"killed before the save file", "[3]", "[3, 1]", {3, 1}},
+        {"killed before the first save file", std::nullopt, "[1]", {1}},
+        {"killed after the save file", "[3, 1]", "[3, 1]", {3, 1}},
+        {"a pending index past the list", "[3]", "[3, 99, -1]", {3}},
+        {"a damaged pending list", "[3]", "[3,", {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopWorld shop(430);
+        shop.world.Service<fe::Prefs>().SetString(ShopPurchases::pendingKey, c.pending);
+        if (c.file) fe::AtomicFile::Write(shop.SaveFile(), *c.file);
+        shop.Visit();
+        EXPECT_EQ(shop.upgrades.manager->purchasedIndices, c.bought);
+        EXPECT_EQ(Saved(shop.SaveFile()), c.bought);
+        EXPECT_EQ(shop.cash->currencyAmount, 430) << "paid once, at the commit";
+        EXPECT_FALSE(StoredPrefs(shop).contains(ShopPurchases::pendingKey));
+        EXPECT_TRUE(Shown(shop.upgrades.items[c.bought.back()]));
+    }
+}
+
+TEST(ShopUpgrades, TheCashIsTakenAndTheListKeptBeforeTheSaveFileIsWritten) {
+    Upgrades shop(650, "[3]");
+    // The save file cannot be replaced: the purchase stands on the preferences alone.
+    std::filesystem::remove(shop.SaveFile());
+    std::filesystem::create_directories(shop.SaveFile() / "in-the-way");
+    shop.Tap(shop.upgrades.openButton->transform());
+    shop.Tap(TagFor(shop.M(), 1)->transform()); // 300
+    shop.Frame();
+    const nlohmann::json stored = StoredPrefs(shop);
+    EXPECT_EQ(stored["Frostova_Currency"], 350);
+    EXPECT_EQ(stored[ShopPurchases::pendingKey], "[3,1]");
+    shop.Leave();
+    std::filesystem::remove_all(shop.SaveFile());
+    shop.Visit();
+    EXPECT_EQ(Saved(shop.SaveFile()), (std::vector<int>{3, 1}));
+    EXPECT_EQ(shop.cash->currencyAmount, 350);
+}
+
+TEST(ShopUpgrades, APurchaseThePreferencesCannotKeepWritesNoSaveFile) {
+    Upgrades shop(650);
+    // A full disk or a read-only folder as the preferences see it: their file's place is taken.
+    std::filesystem::remove(shop.folder.path / "prefs.json");
+    std::filesystem::create_directories(shop.folder.path / "prefs.json" / "in-the-way");
+    shop.Tap(shop.upgrades.openButton->transform());
+    shop.Tap(TagFor(shop.M(), 1)->transform());
+    EXPECT_FALSE(std::filesystem::exists(shop.SaveFile())) << "an upgrade kept without its cash taken";
+    EXPECT_EQ(shop.M().purchasedIndices, (std::vector<int>{1})) << "the run plays on from memory";
+    EXPECT_EQ(shop.cash->currencyAmount, 350);
 }
 
 TEST(ShopUpgrades, AnUnaffordableTagOnlyPlaysTheNegativeSound) {
