@@ -1,0 +1,27 @@
+// A --script file: parsed whole before play; a refused one names a line of the file.
+
+#include "fuzz/Expect.h"
+
+#include "game/setup/Script.h"
+
+#include <algorithm>
+#include <string_view>
+
+using namespace frostova;
+using namespace frostova::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
+    auto parsed = Script::Parse(text, "fuzz.script");
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        Expect(!error->message.empty(), "a refusal says why");
+        Expect(error->line >= 0 && error->line <= lines, "a refusal names a line of the file");
+        return 0;
+    }
+    for (const ScriptStep& step : std::get<Script>(parsed).Steps()) {
+        Expect(step.line >= 1 && step.line <= lines, "every step names its line");
+        Expect(step.timeout > 0.0f && step.seconds >= 0.0f && step.frames >= 0, "no negative waits");
+    }
+    return 0;
+}
