@@ -5,6 +5,7 @@
 #include "game/setup/Script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 using namespace frostova;
@@ -21,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const ScriptStep& step : std::get<Script>(parsed).Steps()) {
         Expect(step.line >= 1 && step.line <= lines, "every step names its line");
-        Expect(step.timeout > 0.0f && step.seconds >= 0.0f && step.frames >= 0, "no negative waits");
+        Expect(std::isfinite(step.timeout) && std::isfinite(step.seconds) && step.timeout >= 0.0f &&
+                   step.seconds >= 0.0f && step.frames >= 0,
+               "no negative or endless waits");
+        Expect(std::isfinite(step.point.x) && std::isfinite(step.point.y), "a point on the canvas");
     }
     return 0;
 }
