@@ -2,6 +2,7 @@
 
 #include "fuzz/Expect.h"
 
+#include "game/core/GameFlowManager.h"
 #include "game/setup/Script.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 
 using namespace frostova;
 using namespace frostova::fuzz;
+
+// The parser looks names up in the event table, which sits beside the gameplay hub's instance. Nothing
+// here polls the hub, so its instance is defined here instead of linking the whole game.
+fe::Ref<GameFlowManager> GameFlowManager::instance;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
