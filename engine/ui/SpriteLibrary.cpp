@@ -2,11 +2,39 @@
 
 #include "engine/render/SvgDocument.h"
 
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace fe {
+
+namespace {
+
+// The value of the first data-slice="..." attribute. A plain scan: std::regex recurses once per
+// character, so a long value overflowed the stack.
+std::optional<std::string> SliceAttribute(const std::string& text) {
+    constexpr std::string_view name = "data-slice";
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        std::size_t i = at + name.size();
+        auto skipSpaces = [&] {
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+                ++i;
+        };
+        skipSpaces();
+        if (i == text.size() || text[i] != '=') continue;
+        ++i;
+        skipSpaces();
+        if (i == text.size() || text[i] != '"') continue;
+        auto close = text.find('"', i + 1);
+        if (close == std::string::npos) return std::nullopt;
+        return text.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 SpriteLibrary::SpriteLibrary(World&) : dir_(std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "ui") {}
 
@@ -20,11 +48,8 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->svg = SvgDocument::FromText(text.str(), file.string());
     sprite->size = sprite->svg->IntrinsicSize();
-    static const std::regex slice(R"re(data-slice\s*=\s*"([^"]*)")re");
-    std::smatch m;
-    std::string content = text.str();
-    if (std::regex_search(content, m, slice)) {
-        std::istringstream values(m[1].str());
+    if (auto slice = SliceAttribute(text.str())) {
+        std::istringstream values(*slice);
         glm::vec4 b;
         if (!(values >> b.x >> b.y >> b.z >> b.w))
             throw std::runtime_error(file.string() +

@@ -258,7 +258,7 @@ std::shared_ptr<LevelDataContainer> LevelDataFile::Parse(const std::string& text
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // also a number too large for a double (out_of_range)
         throw LevelDataError(fileLabel, "", std::string("expected valid JSON (") + e.what() + ")");
     }
     Reader root(fileLabel, document, "");

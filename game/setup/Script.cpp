@@ -15,7 +15,7 @@ namespace {
 
 struct Token {
     std::string text;
-    std::size_t begin; // offset in the line
+    std::size_t begin; // offset in the line's code (its leading blanks trimmed)
 };
 
 // Thrown inside the parser only; Parse turns it into a ScriptError for the line.
@@ -52,6 +52,10 @@ std::vector<Token> Tokenize(std::string_view line, std::string_view& code) {
         }
     }
     code = Trim(line.substr(0, i));
+    // Offsets count from the trimmed code, which the rest-of-line readers cut from.
+    std::size_t lead = code.empty() ? 0 : std::size_t(code.data() - line.data());
+    for (Token& token : tokens)
+        token.begin -= lead;
     return tokens;
 }
 

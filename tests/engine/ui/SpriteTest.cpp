@@ -100,6 +100,32 @@ TEST_F(Sprites, BrokenSvgFilesNameTheFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(Sprites, SliceBordersAreReadHoweverLongTheAttribute) {
+    auto dir = std::filesystem::temp_directory_path() / "frostova_ui_slices";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        std::string attribute;
+        glm::vec4 border;
+    };
+    const std::vector<Case> cases{
+        {"spaced", R"(data-slice = "1 2 3 4")", {1, 2, 3, 4}},
+        {"long",
+         "data-slice=\"5 6 7 8" + std::string(1 << 20, ' ') + "\"",
+         {5, 6, 7, 8}}, // once a stack overflow
+        {"unsliced", "", {0, 0, 0, 0}},
+    };
+    auto& library = world.Service<SpriteLibrary>();
+    library.SetDirectory(dir);
+    for (const Case& c : cases) {
+        std::ofstream(dir / (std::string(c.name) + ".svg"))
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' " << c.attribute
+            << "><rect width='10' height='10'/></svg>";
+        EXPECT_EQ(library.Get(c.name)->border, c.border) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CanvasPlacements, ProjectsWorldPointsToScreenPixels) {
     glm::vec2 screen{1080, 1920};
     glm::mat4 proj = glm::perspective(glm::radians(60.0f), screen.x / screen.y, 0.1f, 100.0f);

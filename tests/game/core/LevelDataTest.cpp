@@ -232,6 +232,8 @@ TEST(LevelDataFile, BadFilesNameTheFileTheEntryAndWhatWasExpected) {
         }
     }
     EXPECT_THROW(LevelDataFile::Parse("{ \"LevelData\": [", "cut.json"), LevelDataError);
+    EXPECT_THROW(LevelDataFile::Parse("{ \"LevelData\": [1e400] }", "huge.json"), LevelDataError)
+        << "a number past a double's range is a bad file, not a crash";
     EXPECT_THROW(LevelDataFile::Load("/nonexistent/levels.json"), LevelDataError);
 }
 

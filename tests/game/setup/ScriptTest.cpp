@@ -75,6 +75,16 @@ TEST(Script, ReadsEveryStepSkippingCommentsAndBlankLines) {
     EXPECT_EQ(steps[17].line, 20);
 }
 
+TEST(Script, AnIndentedLogExpectationKeepsItsWholeText) {
+    // Leading blanks once shifted the rest of the line: a wrong text, or past the end a crash.
+    for (const char* indent : {"  ", "\t", "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"}) {
+        auto steps = StepsOf(std::string(indent) + "expect log level completed  # note");
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].name, "level completed");
+        EXPECT_EQ(steps[0].text, "expect log level completed");
+    }
+}
+
 TEST(Script, AMalformedLineFailsWithItsFileLineAndWhatIsWrong) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"jump 3", "unknown step \"jump\""},
