@@ -11,11 +11,14 @@ namespace {
 
 DrawCounter* active = nullptr;
 
-// epoxy resolves an entry point on its first call by overwriting the pointer, so each wrapper
-// calls the saved one and then puts itself back, keeping the resolved function for next time.
-template <class F>
-void Rehook(F& global, F& saved, F wrapper) {
-    if (global != wrapper) saved = global;
+// epoxy's first entry point for a function resolves it, stores the result in the global pointer and
+// calls through that pointer. So a wrapper puts the saved entry back for the call, keeps what the
+// pointer holds afterwards (the resolved function) and then takes the pointer again.
+template <class F, class... Args>
+void CallSaved(F& global, F& saved, F wrapper, Args... args) {
+    global = saved;
+    saved(args...);
+    saved = global;
     global = wrapper;
 }
 
@@ -25,8 +28,7 @@ decltype(epoxy_glDrawElements) savedDrawElements;
 decltype(epoxy_glDrawElementsInstanced) savedDrawElementsInstanced;
 
 void ShaderSource(GLuint shader, GLsizei count, const GLchar* const* text, const GLint* length) {
-    savedShaderSource(shader, count, text, length);
-    Rehook(epoxy_glShaderSource, savedShaderSource, &ShaderSource);
+    CallSaved(epoxy_glShaderSource, savedShaderSource, &ShaderSource, shader, count, text, length);
     std::string source;
     for (GLsizei i = 0; i < count; ++i)
         source +=
@@ -35,22 +37,20 @@ void ShaderSource(GLuint shader, GLsizei count, const GLchar* const* text, const
 }
 
 void AttachShader(GLuint program, GLuint shader) {
-    savedAttachShader(program, shader);
-    Rehook(epoxy_glAttachShader, savedAttachShader, &AttachShader);
+    CallSaved(epoxy_glAttachShader, savedAttachShader, &AttachShader, program, shader);
     if (active) active->NoteAttach(program, shader);
 }
 
 void DrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     if (active) active->BeforeDraw();
-    savedDrawElements(mode, count, type, indices);
-    Rehook(epoxy_glDrawElements, savedDrawElements, &DrawElements);
+    CallSaved(epoxy_glDrawElements, savedDrawElements, &DrawElements, mode, count, type, indices);
     if (active) active->AfterDraw();
 }
 
 void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances) {
     if (active) active->BeforeDraw();
-    savedDrawElementsInstanced(mode, count, type, indices, instances);
-    Rehook(epoxy_glDrawElementsInstanced, savedDrawElementsInstanced, &DrawElementsInstanced);
+    CallSaved(epoxy_glDrawElementsInstanced, savedDrawElementsInstanced, &DrawElementsInstanced, mode, count,
+              type, indices, instances);
     if (active) active->AfterDraw();
 }
 
@@ -67,10 +67,10 @@ std::string NameOf(const std::string& source) {
 
 DrawCounter::DrawCounter() {
     active = this;
-    Rehook(epoxy_glShaderSource, savedShaderSource, &ShaderSource);
-    Rehook(epoxy_glAttachShader, savedAttachShader, &AttachShader);
-    Rehook(epoxy_glDrawElements, savedDrawElements, &DrawElements);
-    Rehook(epoxy_glDrawElementsInstanced, savedDrawElementsInstanced, &DrawElementsInstanced);
+    savedShaderSource = std::exchange(epoxy_glShaderSource, &ShaderSource);
+    savedAttachShader = std::exchange(epoxy_glAttachShader, &AttachShader);
+    savedDrawElements = std::exchange(epoxy_glDrawElements, &DrawElements);
+    savedDrawElementsInstanced = std::exchange(epoxy_glDrawElementsInstanced, &DrawElementsInstanced);
 }
 
 DrawCounter::~DrawCounter() {
