@@ -3,7 +3,8 @@
 // peak resident memory. Options of its own: --json PATH (default stage-bench.json) and --by-shader,
 // which also breaks the fragments down by shader and target (its frame times then mean nothing).
 // Every other option goes to the game, e.g. --size 1080x1920; unless given, it plays offscreen, muted,
-// deterministic (--fixed-dt 0.05 --seed 1) in a fresh data folder where the cash covers an upgrade.
+// deterministic (--fixed-dt 0.05 --seed 1) in a fresh data folder where the cash covers an upgrade,
+// and stops once it has played every stage (with --levels N: once N levels are done).
 
 #include "bench/stage/DrawCounter.h"
 #include "bench/stage/FrameProbe.h"
@@ -93,7 +94,10 @@ int main(int argc, char** argv) {
     const bool byShader = TakeFlag(args, "--by-shader");
     std::filesystem::path ownData = Given(args, "--data-dir") ? std::filesystem::path{} : FreshDataFolder();
     AddDefaults(args, ownData);
-    if (!Given(args, "--levels")) args.insert(args.end(), {"--levels", "2"});
+    // Given a level count it plays them all (a long run's memory); else it stops once every stage
+    // has been played, with two levels as the bound.
+    const bool untilAllSeen = !Given(args, "--levels");
+    if (untilAllSeen) args.insert(args.end(), {"--levels", "2"});
 
     std::vector<char*> argvGame{argv[0]};
     for (std::string& a : args)
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
         if (tracker.Update(world) != played) {
             if (!played.empty()) table->NotePeak(played, frostova::ResidentMemory::PeakMiB());
             frostova::ResidentMemory::ResetPeak();
-            if (allSeen()) return 0; // every stage played, the last one to its end
+            if (untilAllSeen && allSeen()) return 0; // every stage played, the last one to its end
         }
         return gameFinished(message);
     };
