@@ -1,6 +1,7 @@
 #include "bench/stage/DrawCounter.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
+
 #include <spdlog/fmt/fmt.h>
 
 #include <sstream>

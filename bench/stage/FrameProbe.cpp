@@ -1,6 +1,6 @@
 #include "bench/stage/FrameProbe.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace frostova {
 
