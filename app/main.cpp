@@ -3,37 +3,11 @@
 #include "app/App.h"
 #include "app/AssetFolder.h"
 #include "app/DemoScene.h"
+#include "app/GameStart.h"
 #include "app/UiDemoScene.h"
 #include "game/content/rendering/PourScene.h"
-#include "game/setup/GameSetup.h"
 
 #include <cstdio>
-
-namespace {
-
-// Plays the game in `app`; the run it reports on is `run`, filled when the world is made.
-void StartGame(frostova::App& app, const frostova::AppOptions& options,
-               std::optional<frostova::Script> script, frostova::GameRun& run) {
-    frostova::GameOptions game{.scene = options.scene,
-                               .assetDir = frostova::AssetFolder::Find(),
-                               .autoplay = options.autoplay,
-                               .autoplayMistakes = options.autoplayMistakes,
-                               // Offscreen, the share only copies into the data folder.
-                               .autoplayShares = options.offscreen || options.autoplayShares,
-                               .script = std::move(script),
-                               .levels = options.levels,
-                               .reduceMotion = options.reduceMotion};
-    app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {
-        run = frostova::SetupGame(world, game);
-        if (run.script)
-            run.script->screenshot = [&app](const std::filesystem::path& path) {
-                app.RequestScreenshot(path);
-            };
-    };
-    app.finished = [&run](std::string& message) { return run.Over(message); };
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     auto parsed = frostova::AppOptions::Parse(argc, argv);
@@ -65,6 +39,6 @@ int main(int argc, char** argv) {
         script = std::get<frostova::Script>(std::move(loaded));
     }
     frostova::GameRun run;
-    StartGame(app, options, std::move(script), run);
+    frostova::StartGame(app, options, std::move(script), run);
     return app.Run();
 }

@@ -2,7 +2,7 @@
 # index.wasm and index.data (the assets under /assets and the font under /fonts).
 set_target_properties(frostova PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
-target_compile_definitions(frostova PRIVATE FROSTOVA_BUILD_DIR="/nowhere")
+target_compile_definitions(frostova_app PRIVATE FROSTOVA_BUILD_DIR="/nowhere")
 set(page "${CMAKE_CURRENT_SOURCE_DIR}/web")
 set(font "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
 target_link_options(frostova PRIVATE

@@ -21,7 +21,7 @@
 namespace fe {
 
 enum class QueueRange { Opaque, Transparent, All };
-// Opaque: grouped by material, then front to back; transparent: back to front.
+// Opaque: front to back (then by shader and material); transparent: back to front.
 enum class SortCriteria { CommonOpaque, CommonTransparent };
 
 namespace command {

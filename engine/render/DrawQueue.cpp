@@ -15,7 +15,12 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         const auto& materials = r->SharedMaterials();
         if (!mesh || materials.empty()) continue;
         glm::mat4 model = r->LocalToWorld();
-        float distance = glm::length(glm::vec3(r->WorldBoundingSphere()) - data.cameraPosition);
+        glm::vec4 sphere = r->WorldBoundingSphere();
+        float distance = glm::length(glm::vec3(sphere) - data.cameraPosition);
+        // The camera inside its bounds: an enclosure (a sky dome, a room) seen from within. Its
+        // centre says nothing of how far its walls are; they are behind everything else, and the
+        // walls of a larger one are farther.
+        float enclosing = distance < sphere.w ? sphere.w : 0.0f;
         for (std::size_t s = 0; s < mesh->SubMeshes().size(); ++s) {
             Material* material = materials[std::min(s, materials.size() - 1)].get();
             if (!material) continue;
@@ -23,7 +28,8 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
             if ((queues == QueueRange::Opaque && transparent) ||
                 (queues == QueueRange::Transparent && !transparent))
                 continue;
-            items.push_back({r, mesh, static_cast<int>(s), material, model, distance, Mirrored(model)});
+            items.push_back(
+                {r, mesh, static_cast<int>(s), material, model, distance, enclosing, Mirrored(model)});
         }
     }
     auto byQueue = [](const DrawItem& a, const DrawItem& b) {
@@ -37,14 +43,16 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
             return a.distance > b.distance;
         });
     } else {
-        // Fewest state changes first (shader, then material), then front to back in coarse steps.
+        // Front to back, so the depth test rejects hidden fragments before they are shaded: on a
+        // software rasteriser shading costs far more than switching shaders.
         std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
             if (a.material->state.queue != b.material->state.queue) return byQueue(a, b);
             if (a.material->state.IsTransparent()) return a.distance > b.distance;
+            if (a.enclosingRadius != b.enclosingRadius) return a.enclosingRadius < b.enclosingRadius;
+            if (a.distance != b.distance) return a.distance < b.distance;
             if (a.material->ShaderProgram() != b.material->ShaderProgram())
                 return a.material->ShaderProgram() < b.material->ShaderProgram();
-            if (a.material != b.material) return a.material < b.material;
-            return a.distance < b.distance;
+            return a.material < b.material;
         });
     }
     return items;

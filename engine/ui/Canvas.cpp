@@ -185,6 +185,9 @@ void Canvas::BuildWorldOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
 
 void Canvas::Append(OverlayDrawList& list, Graphic& g, float pixelsPerUnit, float alpha,
                     std::optional<glm::ivec4> clip, const std::function<glm::vec2(glm::vec3)>& toScreen) {
+    // Invisible catch-all surfaces (a drag area, a flash waiting to fire) would shade the whole
+    // screen for nothing; their vertices can be no more opaque than their colour.
+    if (alpha * g.Color().a * g.Tint().a <= 0.0f) return;
     glm::mat4 toWorld = g.transform()->LocalToWorld();
     scratch_.Clear();
     g.Populate(scratch_, pixelsPerUnit);

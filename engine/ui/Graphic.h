@@ -28,7 +28,8 @@ public:
     Canvas* ParentCanvas() const;
 
     // Fills `mesh` in local rectangle units; pixelsPerUnit says how many screen pixels one unit
-    // covers, so images and text rasterise at the drawn size.
+    // covers, so images and text rasterise at the drawn size. No vertex is more opaque than the
+    // colour times the tint, so a graphic with either at alpha 0 is not drawn at all.
     virtual void Populate(UiMesh& mesh, float pixelsPerUnit) = 0;
     // Whether a world point hits this graphic (its rectangle by default).
     virtual bool HitTest(glm::vec2 world) const;

@@ -199,21 +199,20 @@ TEST_F(PipelineFixture, DepthTextureOptionCopiesDepthAfterOpaques) {
     EXPECT_THAT(lines, ::testing::Contains("CopyDepth _CameraDepthTexture"));
 }
 
-TEST_F(PipelineFixture, OpaquesAreGroupedByMaterialThenFrontToBack) {
+TEST_F(PipelineFixture, OpaquesAreDrawnFrontToBackWithEnclosuresLast) {
     auto other = std::make_shared<Material>(*opaque);
     other->name = "Other";
     Add("A far", {0, 0, -4}, 0, opaque);
     Add("B near", {0, 0, 4}, 0, other);
     Add("A near", {0, 0, 3}, 0, opaque);
+    // A sky and a room around the camera: their centres are nearer than "A far", their walls are
+    // behind everything, the sky's behind the room's.
+    world.CreateObject("Sky")->AddComponent<MeshRenderer>(MeshFactory::Sphere(50.0f, 8, 4), other);
+    world.CreateObject("Room")->AddComponent<MeshRenderer>(MeshFactory::Sphere(20.0f, 8, 4), opaque);
     Frame();
     auto draws = backend->CommandsOf(RecordedCommand::Kind::DrawRenderers);
     ASSERT_FALSE(draws.empty());
-    auto order = draws.front().drawn;
-    ASSERT_EQ(order.size(), 3u);
-    // the two "A" draws are adjacent, the nearer first
-    auto a = std::find(order.begin(), order.end(), "A near");
-    ASSERT_NE(a + 1, order.end());
-    EXPECT_EQ(*(a + 1), "A far");
+    EXPECT_EQ(draws.front().drawn, (std::vector<std::string>{"B near", "A near", "A far", "Room", "Sky"}));
 }
 
 TEST_F(PipelineFixture, CaptureArrivesOnALaterFrameAtScreenSize) {

@@ -62,6 +62,24 @@ TEST_F(CanvasDrawing, GroupAlphaMultipliesThroughNesting) {
     EXPECT_TRUE(Draw().vertices.empty()); // fully transparent branches draw nothing
 }
 
+TEST_F(CanvasDrawing, InvisibleGraphicsAreNotDrawnButStillCatchThePointer) {
+    // A full-screen drag surface and a flash at rest, both clear, over a visible button.
+    Image* button = Box("button", nullptr, {0, 0}, {200, 200});
+    Image* surface = Box("surface", nullptr, {0, 0}, {1080, 1920});
+    surface->SetColor({1, 1, 1, 0});
+    Image* flash = Box("flash", nullptr, {0, 0}, {1080, 1920});
+    flash->SetRaycastTarget(false);
+    flash->SetTint({1, 1, 1, 0});
+
+    auto list = Draw();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_EQ(list.vertices[0].color, button->Color());
+    EXPECT_EQ(canvas->Raycast(screen * 0.5f), surface);
+
+    flash->SetTint({1, 1, 1, 0.25f}); // fading out: drawn again
+    EXPECT_EQ(Draw().vertices.size(), 8u);
+}
+
 TEST_F(CanvasDrawing, DrawsInHierarchyOrderAndSkipsInactiveBranches) {
     Image* back = Box("back", nullptr, {0, 0}, {400, 400});
     Image* front = Box("front", nullptr, {0, 0}, {200, 200});
