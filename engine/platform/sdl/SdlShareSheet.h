@@ -3,7 +3,7 @@
 // main thread puts the text and link on the clipboard and opens the copy with the desktop's opener.
 // Reports Shared once the copy is in the Pictures folder, Failed when it could not be made.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/ShareBackend.h"
 #include "engine/platform/WorkerThread.h"

@@ -3,7 +3,7 @@
 // environment and the stage hub, and on the gameplay canvas the reference panel, the HUD and the
 // results screen.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

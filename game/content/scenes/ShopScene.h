@@ -3,7 +3,7 @@
 // controller with its order thumbnail, start button and cash chip, the follower pill, the clients'
 // queue and the upgrade menu.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

@@ -1,6 +1,7 @@
 #include "game/content/scoring/ResultBursts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ParticleOverlay.h"
 #include "engine/render/SvgDocument.h"

@@ -3,7 +3,7 @@
 // it a rounded panel holding the sound and haptics toggles. The manager itself sits on an object of
 // its own, active from the first frame, since the common scene hides the bar at start.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -4,6 +4,7 @@
 #include "game/shop/GameplayClientManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace frostova {

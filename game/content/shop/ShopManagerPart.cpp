@@ -6,6 +6,7 @@
 #include "game/shop/ShopManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 

@@ -10,6 +10,7 @@
 #include "game/shop/UpgradableUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,7 +1,7 @@
 // The first level's hand through photo mode, on the real photo-mode screen with its swatches and
 // effect buttons: when the shutter shows, where the hand goes for each control, and that nothing of
 // it happens on other levels.
-#include "../photo_mode/PhotoRig.h"
+#include "game/photo_mode/PhotoRig.h"
 
 #include "game/content/gameplay_ui/TutorialManagerPart.h"
 #include "game/content/photo_mode/UIPhotoModePart.h"

@@ -10,6 +10,7 @@
 #include "game/content/photo_mode/EffectRowPart.h"
 #include "game/content/photo_mode/FilterRowPart.h"
 #include "game/content/photo_mode/PhotoEffectsPart.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDataFile.h"
@@ -19,7 +20,6 @@
 #include "game/photo_mode/FilterItemUI.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
