@@ -46,6 +46,8 @@ CommonStuffPart::Built CommonStuffPart::Build(fe::World& world, fe::RectTransfor
     built.thumbnailGroup->SetBlocksRaycasts(false);
 
     built.common = world.CreateObject("CommonStuff")->AddComponent<CommonStuff>();
+
+    // links
     built.common->CommonScene = BuildIndex::Common;
     built.common->ShopScene = BuildIndex::Shop;
     built.common->GameplayScene = BuildIndex::Gameplay;

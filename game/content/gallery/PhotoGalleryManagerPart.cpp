@@ -9,6 +9,8 @@ namespace frostova {
 
 PhotoGalleryManagerPart::Built PhotoGalleryManagerPart::Build(fe::World& world) {
     Built built{world.CreateObject("PhotoGalleryManager")->AddComponent<PhotoGalleryManager>()};
+
+    // links
     built.manager->shareLink = shareLink;
     return built;
 }

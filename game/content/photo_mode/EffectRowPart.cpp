@@ -33,6 +33,8 @@ EffectRowPart::Built EffectRowPart::Build(fe::World& world, fe::RectTransform& p
     Built built;
     built.manager = world.CreateObject("PhotoModeEffectManager")->AddComponent<PhotoModeEffectManager>();
     built.row = PhotoOptionButton::Row(world, "EffectRow", parent, kSpacing);
+
+    // links
     built.manager->container = built.row;
     built.manager->effectButtonPrefab =
         fe::Prefab("EffectItem", [&world](fe::Transform* row) { return BuildItem(world, row); });

@@ -70,6 +70,7 @@ FilterRowPart::Built FilterRowPart::Build(fe::World& world, fe::RectTransform& p
     built.manager = world.CreateObject("PhotoModeFilterManager")->AddComponent<PhotoModeFilterManager>();
     built.row = PhotoOptionButton::Row(world, "FilterRow", parent, kSpacing);
 
+    // links
     built.manager->defaultLUT =
         LutTexture::Load(world.Service<GameContent>().assetDir / RendererAssets::DefaultLut);
     built.manager->PostProcessFeature = RendererAssets::PostProcess(world);

@@ -55,10 +55,18 @@ void GameplayScene::Build(fe::World& world) {
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
     level->environmentMeshRenderer = set.environment;
-    flow->cakeHolder = set.cakeHolder;
+    LinkHub(*flow, set);
     flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
-    effectRow.manager->effects = effects.effects;
+    LinkEffects(effectRow, effects);
     filterRow.manager->screenCapture = photo.capture;
+}
+
+void GameplayScene::LinkHub(GameFlowManager& hub, const GameplaySet::Built& set) {
+    hub.cakeHolder = set.cakeHolder;
+}
+
+void GameplayScene::LinkEffects(const EffectRowPart::Built& row, const PhotoEffectsPart::Built& effects) {
+    row.manager->effects = effects.effects;
 }
 
 } // namespace frostova

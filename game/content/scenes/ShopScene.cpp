@@ -1,12 +1,8 @@
 #include "game/content/scenes/ShopScene.h"
 
-#include "game/content/models/sets/ShopSet.h"
 #include "game/content/scenes/BuildIndex.h"
 #include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/FollowerManagerPart.h"
-#include "game/content/shop/ClientQueuePart.h"
-#include "game/content/shop/ShopManagerPart.h"
-#include "game/content/shop/ShopUpgradePart.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/shop/ClientQueueManager.h"
@@ -24,21 +20,26 @@ namespace frostova {
 void ShopScene::Build(fe::World& world) {
     world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->CommonScene = BuildIndex::Common;
     auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    ShopSet::Built set = ShopSet::Build(world);
+    Parts parts;
+    parts.set = ShopSet::Build(world);
     fe::RectTransform* canvas = fe::ui::Canvas(world, "ShopCanvas");
-    ShopManagerPart::Built shop = ShopManagerPart::Build(world, *canvas);
-    FollowerManagerPart::Build(world, *shop.mainCanvas);
-    ClientQueuePart::Built queue = ClientQueuePart::Build(world);
-    ShopUpgradePart::Built upgrades = ShopUpgradePart::Build(world, *canvas, set.root);
+    parts.shop = ShopManagerPart::Build(world, *canvas);
+    FollowerManagerPart::Build(world, *parts.shop.mainCanvas);
+    parts.queue = ClientQueuePart::Build(world);
+    parts.upgrades = ShopUpgradePart::Build(world, *canvas, parts.set.root);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
-    shop.manager->MainCamera = set.camera;
-    shop.manager->skyMat = set.sky;
-    for (fe::Transform* point : set.points)
-        queue.manager->points.push_back(point);
-    upgrades.manager->camHolder = set.camHolder;
-    upgrades.manager->mainCanvas = shop.mainCanvas->gameObject();
+    Link(parts);
+}
+
+void ShopScene::Link(const Parts& parts) {
+    parts.shop.manager->MainCamera = parts.set.camera;
+    parts.shop.manager->skyMat = parts.set.sky;
+    for (fe::Transform* point : parts.set.points)
+        parts.queue.manager->points.push_back(point);
+    parts.upgrades.manager->camHolder = parts.set.camHolder;
+    parts.upgrades.manager->mainCanvas = parts.shop.mainCanvas->gameObject();
 }
 
 } // namespace frostova

@@ -69,6 +69,8 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
 
     fe::World::BuildBatch batch(world); // fields are set before the manager's Awake
     built.manager = world.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
+
+    // links
     built.manager->optionsRect = built.panel;
     built.manager->optionsCanvasGroup = group;
     built.manager->optionTransforms = std::move(optionTransforms);

@@ -134,6 +134,7 @@ ShopUpgradePart::Built ShopUpgradePart::Build(fe::World& world, fe::RectTransfor
                     {.anchor = Anchor::BottomRight, .position = {-120.0f, 430.0f}, .size = {170.0f, 170.0f}});
     built.closeButton->gameObject()->SetActive(false);
 
+    // links
     ShopUpgradeManager* m = built.manager;
     m->upgradeOpenButton = built.openButton->gameObject();
     m->upgradeCloseButton = built.closeButton->gameObject();

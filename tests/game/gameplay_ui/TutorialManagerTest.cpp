@@ -43,13 +43,13 @@ struct TutorialRig {
             fe::World::BuildBatch batch(world);
             GameplaySet::Built set = GameplaySet::Build(world);
             hub = world.CreateObject("GameFlowManager")->AddComponent<GameFlowManager>();
-            hub->cakeHolder = set.cakeHolder;
+            GameplayScene::LinkHub(*hub, set);
             fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
             photo = UIPhotoModePart::Build(world, *canvas);
             background = BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
             effectRow = EffectRowPart::Build(world, *photo.panels[2]);
             PhotoEffectsPart::Built effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
-            effectRow.manager->effects = effects.effects;
+            GameplayScene::LinkEffects(effectRow, effects);
             tutorial = TutorialManagerPart::Build(world, photo, *background.manager, *effectRow.manager);
         }
         Step();
