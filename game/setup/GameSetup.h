@@ -7,7 +7,7 @@
 #include "game/setup/GameRun.h"
 #include "game/setup/Script.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlShareSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/DesktopShare.h"
 #include "engine/platform/Subprocess.h"
 

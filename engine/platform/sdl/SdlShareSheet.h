@@ -4,7 +4,7 @@
 // Reports Shared once the copy is in the Pictures folder and opened, Failed when it could not be made,
 // or could not be opened (then naming the copy, which stays).
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/ShareBackend.h"
 #include "engine/platform/WorkerThread.h"

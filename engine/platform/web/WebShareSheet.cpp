@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebShareSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 
 #include <emscripten.h>

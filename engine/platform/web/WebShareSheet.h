@@ -3,7 +3,7 @@
 // else downloads it. The page answers later; the result reaches the request's callback on the main
 // thread as on the desktop: Shared, Cancelled (the player closed the sheet) or Failed.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/ShareBackend.h"
 

@@ -2,10 +2,11 @@
 
 #include "game/content/core/GalleryButtonSpot.h"
 #include "game/content/models/Palette.h"
+#include "game/content/scenes/BuildIndex.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/UIAnimation.h"
-#include "game/setup/BuildIndex.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuild.h"
@@ -45,6 +46,8 @@ CommonStuffPart::Built CommonStuffPart::Build(fe::World& world, fe::RectTransfor
     built.thumbnailGroup->SetBlocksRaycasts(false);
 
     built.common = world.CreateObject("CommonStuff")->AddComponent<CommonStuff>();
+
+    // links
     built.common->CommonScene = BuildIndex::Common;
     built.common->ShopScene = BuildIndex::Shop;
     built.common->GameplayScene = BuildIndex::Gameplay;

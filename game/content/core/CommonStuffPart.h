@@ -3,7 +3,7 @@
 // its right (beside it, not in it), the full-screen fade panel over them, and the holder that carries
 // the order thumbnail over the fade. Everything goes on the given canvas, in that drawing order.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class CanvasGroup;

@@ -2,7 +2,7 @@
 // Builds the banner that tells the player progress cannot be saved: a rounded panel under the top bar
 // of the common canvas, over everything, that never takes the pointer.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class RectTransform;

@@ -6,6 +6,7 @@
 #include "game/decorating/BackgroundColorManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -4,7 +4,7 @@
 // backdrop materials, and the row of round swatches (`BackgroundColorItem0`.., one per catalogue
 // colour) filling the given rectangle, shrunk to fit its width.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class RectTransform;

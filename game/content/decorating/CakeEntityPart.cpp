@@ -11,6 +11,7 @@
 #include "game/gameplay_ui/CameraPointHolder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MaterialLibrary.h"
 

@@ -7,7 +7,7 @@
 #include "game/content/decorating/CreamFlowSystemPart.h"
 #include "game/content/models/cakes/CakeLayout.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 
 #include "game/content/models/cakes/CakeLayout.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <memory>
 #include <string>

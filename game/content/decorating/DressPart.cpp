@@ -9,6 +9,7 @@
 #include "game/decorating/DressSystemStrawberry.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -3,7 +3,7 @@
 // on (read from the decoration holder's DressFit): frill rings under a waistband (DressDefault),
 // rings of flowers (DressFlower) and rings of strawberries (DressStrawberry).
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <glm/vec2.hpp>
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SphereCollider.h"
+#include "engine/core/World.h"
 
 namespace frostova {
 

@@ -2,7 +2,7 @@
 // Builds a sticker (topping) template: the root with its StickerEntity and collider, and the topping's
 // body under its own holder, which is what bobs and is switched on and off.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "game/decorating/WingSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 

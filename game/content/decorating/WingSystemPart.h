@@ -5,7 +5,7 @@
 
 #include "game/content/models/cakes/CakeLayout.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class ParticleSystem;

@@ -9,6 +9,7 @@
 #include "game/gallery/PhotoZoomUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -197,6 +198,7 @@ GalleryUIPart::Built GalleryUIPart::Build(fe::World& world, fe::RectTransform& c
     built.zoomShareButton = zoom.share;
     screen->SetSiblingIndex(fade.SiblingIndex()); // under the fade, over the top bar and the scenes
 
+    // links
     built.gallery->m_PhotoUiPrefab = PhotoUIPart::Register(world);
     built.gallery->m_PhotoGalleryPanel = built.list;
     built.gallery->m_CanvasGroup = built.group;

@@ -4,7 +4,7 @@
 // with its back button, a note for an empty list, the zoomed view) hidden, just under the fade panel, so it
 // opens over any scene and the fade still covers it.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -2,7 +2,7 @@
 // Builds the photo store of the common scene, so a save that is still being written survives the
 // gameplay scene's unload, with the store-page link that goes along with every shared photo.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

@@ -5,6 +5,7 @@
 #include "game/gallery/PhotoUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 
@@ -87,6 +88,7 @@ PhotoUIPart::Built PhotoUIPart::Build(fe::World& world, fe::Transform* parent) {
         "0  Likes",
         {.fontSize = 44.0f, .color = Palette::Ink, .align = fe::Text::HorizontalAlign::Left, .wrap = false});
 
+    // links
     built.tile->m_PhotoImage = built.photo;
     built.tile->m_PhotoTitle = built.title;
     built.tile->m_PhotoLikes = built.likes;

@@ -3,7 +3,7 @@
 // photo (a button that zooms it) with rounded corners, and the heart with the likes below it.
 
 #include "engine/core/Prefab.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -4,6 +4,7 @@
 #include "game/gameplay_ui/CameraManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 namespace frostova {

@@ -3,9 +3,10 @@
 // "Pivot" under it and "Main Camera" on the pivot, plus the game-over view the pivot jumps to when the
 // photo is taken. Until a cake hands the rig its anchors the pivot waits at `rest`.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace fe {
 class Camera;

@@ -6,6 +6,7 @@
 #include "game/gameplay_ui/UIGlitterButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/UiBuild.h"

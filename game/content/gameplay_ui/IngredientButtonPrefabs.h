@@ -6,7 +6,7 @@
 
 #include "game/core/LevelDataContainer.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

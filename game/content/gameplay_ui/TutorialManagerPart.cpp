@@ -5,6 +5,7 @@
 #include "game/photo_mode/PhotoModeEffectManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/content/photo_mode/UIPhotoModePart.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class RectTransform;

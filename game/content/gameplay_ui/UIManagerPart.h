@@ -4,7 +4,7 @@
 // with the holder the cream buttons go into; the pour bar with a slider per layer; the glitter panel;
 // and the pull-up button, pressed and dragged upward.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "game/gameplay_ui/UITargetReference.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -67,6 +68,7 @@ UITargetReferencePart::Built UITargetReferencePart::Build(fe::World& world, fe::
     built.closeButton = ButtonOn(close);
     close->SetLocalScale(glm::vec3(0.0f)); // shown only while zoomed
 
+    // links
     built.panel->m_Background = built.backdrop;
     built.panel->m_ReferenceBackground = built.frame;
     built.panel->m_ReferenceCanvasGroup = built.group;

@@ -3,7 +3,7 @@
 // corner under the top bar, and for the zoomed picture a dim backdrop over the whole screen, the point
 // it zooms to and a close button at that picture's corner.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -2,7 +2,7 @@
 // Shared pieces for the procedural sets and models: soft pastel materials, a mesh part placed under
 // a parent, the scene camera and sun, and the rounded profile that cake tiers and counters use.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

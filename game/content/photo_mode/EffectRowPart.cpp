@@ -5,6 +5,7 @@
 #include "game/photo_mode/PhotoModeEffectManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -32,6 +33,8 @@ EffectRowPart::Built EffectRowPart::Build(fe::World& world, fe::RectTransform& p
     Built built;
     built.manager = world.CreateObject("PhotoModeEffectManager")->AddComponent<PhotoModeEffectManager>();
     built.row = PhotoOptionButton::Row(world, "EffectRow", parent, kSpacing);
+
+    // links
     built.manager->container = built.row;
     built.manager->effectButtonPrefab =
         fe::Prefab("EffectItem", [&world](fe::Transform* row) { return BuildItem(world, row); });

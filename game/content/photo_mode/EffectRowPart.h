@@ -4,7 +4,7 @@
 // to fit its width. The effects themselves stand around the cake (PhotoEffectsPart); the scene links
 // them to the manager.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class RectTransform;

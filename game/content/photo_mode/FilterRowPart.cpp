@@ -2,12 +2,13 @@
 
 #include "game/content/photo_mode/PhotoOptionButton.h"
 #include "game/content/rendering/RendererAssets.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/photo_mode/FilterItemUI.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
 #include "game/rendering/LutTexture.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Png.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -69,6 +70,7 @@ FilterRowPart::Built FilterRowPart::Build(fe::World& world, fe::RectTransform& p
     built.manager = world.CreateObject("PhotoModeFilterManager")->AddComponent<PhotoModeFilterManager>();
     built.row = PhotoOptionButton::Row(world, "FilterRow", parent, kSpacing);
 
+    // links
     built.manager->defaultLUT =
         LutTexture::Load(world.Service<GameContent>().assetDir / RendererAssets::DefaultLut);
     built.manager->PostProcessFeature = RendererAssets::PostProcess(world);

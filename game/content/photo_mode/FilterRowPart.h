@@ -4,7 +4,7 @@
 // then one per grade) filling the given rectangle, shrunk to fit its width. Tables and pictures come
 // from the asset folder's luts/ (written by frostova-luts); the feature is the renderer's second.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

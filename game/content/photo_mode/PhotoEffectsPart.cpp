@@ -4,6 +4,7 @@
 #include "game/content/models/effects/EffectMeshes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SvgDocument.h"
 #include "engine/ui/SpriteLibrary.h"

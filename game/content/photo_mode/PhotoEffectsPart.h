@@ -10,7 +10,7 @@
 
 #include "game/photo_mode/Effect.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

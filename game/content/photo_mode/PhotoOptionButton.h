@@ -4,7 +4,7 @@
 // row that shrinks its buttons keeps them in proportion. Also the row they sit in and the name label
 // some of them carry under the disc.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <string>
 

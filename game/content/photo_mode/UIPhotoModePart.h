@@ -6,7 +6,7 @@
 // over all the white flash. The screen carries the screen capture that takes the photo. The option rows
 // are built into `panels` by their own parts.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <array>
 

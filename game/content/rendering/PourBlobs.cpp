@@ -3,6 +3,7 @@
 #include "game/rendering/MetaballLayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"

@@ -4,7 +4,7 @@
 // are alpha-blended soft dots, so each adds coverage to the layer target (additive ones would add
 // none), and sized so that neighbours fuse. Anything that pours cream can build it under its spout.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <glm/vec4.hpp>
 

@@ -9,6 +9,7 @@
 #include "game/rendering/RenderScreenSpaceMetaballs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"

@@ -7,7 +7,7 @@
 #include "game/content/rendering/RendererAssets.h"
 #include "game/core/LevelEnums.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <filesystem>
 

@@ -6,6 +6,7 @@
 #include "game/rendering/PostProcessFeature.h"
 #include "game/rendering/RenderScreenSpaceMetaballs.h"
 
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 

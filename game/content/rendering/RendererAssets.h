@@ -6,7 +6,7 @@
 
 #include "game/photo_mode/PhotoModeFilterManager.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <filesystem>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "game/content/core/SaveProblemNoticePart.h"
 #include "game/content/gallery/GalleryUIPart.h"
 #include "game/content/gallery/PhotoGalleryManagerPart.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
 #include "game/content/services/SettingsManagerPart.h"
@@ -13,9 +14,9 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ProgressReset.h"
 #include "game/services/SettingsManager.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuild.h"
 

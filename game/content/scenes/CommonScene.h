@@ -2,7 +2,7 @@
 // Builds the common scene: loaded first and never unloaded, it holds the services that outlive a
 // scene change (fade panel, top bar, thumbnail holder, utilities, analytics).
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

@@ -10,6 +10,8 @@
 #include "game/content/photo_mode/FilterRowPart.h"
 #include "game/content/photo_mode/PhotoEffectsPart.h"
 #include "game/content/photo_mode/UIPhotoModePart.h"
+#include "game/content/scenes/BuildIndex.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/AccuracyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/content/shop/GameplayClientPart.h"
@@ -21,10 +23,9 @@
 #include "game/gameplay_ui/UITargetReference.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
-#include "game/setup/BuildIndex.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiBuild.h"
@@ -59,10 +60,18 @@ void GameplayScene::Build(fe::World& world) {
     world.Service<EscapeKey>().Add(EscapeKey::ReferenceLayer, reference.closeButton,
                                    [zoomed] { return zoomed && zoomed->isZoom; });
     level->environmentMeshRenderer = set.environment;
-    flow->cakeHolder = set.cakeHolder;
+    LinkHub(*flow, set);
     flow->creamPourMaterial = world.Service<fe::MaterialLibrary>().Get(CreamMaterials::Stream);
-    effectRow.manager->effects = effects.effects;
+    LinkEffects(effectRow, effects);
     filterRow.manager->screenCapture = photo.capture;
+}
+
+void GameplayScene::LinkHub(GameFlowManager& hub, const GameplaySet::Built& set) {
+    hub.cakeHolder = set.cakeHolder;
+}
+
+void GameplayScene::LinkEffects(const EffectRowPart::Built& row, const PhotoEffectsPart::Built& effects) {
+    row.manager->effects = effects.effects;
 }
 
 } // namespace frostova

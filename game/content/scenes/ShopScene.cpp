@@ -1,20 +1,17 @@
 #include "game/content/scenes/ShopScene.h"
 
-#include "game/content/models/sets/ShopSet.h"
+#include "game/content/scenes/BuildIndex.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/FollowerManagerPart.h"
-#include "game/content/shop/ClientQueuePart.h"
-#include "game/content/shop/ShopManagerPart.h"
-#include "game/content/shop/ShopUpgradePart.h"
 #include "game/core/EscapeKey.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoader.h"
-#include "game/setup/BuildIndex.h"
-#include "game/setup/GameContent.h"
 #include "game/shop/ClientQueueManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopUpgradeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UiBuild.h"
@@ -24,24 +21,29 @@ namespace frostova {
 void ShopScene::Build(fe::World& world) {
     world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->CommonScene = BuildIndex::Common;
     auto* manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    ShopSet::Built set = ShopSet::Build(world);
+    Parts parts;
+    parts.set = ShopSet::Build(world);
     fe::RectTransform* canvas = fe::ui::Canvas(world, "ShopCanvas");
-    ShopManagerPart::Built shop = ShopManagerPart::Build(world, *canvas);
-    FollowerManagerPart::Build(world, *shop.mainCanvas);
-    ClientQueuePart::Built queue = ClientQueuePart::Build(world);
-    ShopUpgradePart::Built upgrades = ShopUpgradePart::Build(world, *canvas, set.root);
+    parts.shop = ShopManagerPart::Build(world, *canvas);
+    FollowerManagerPart::Build(world, *parts.shop.mainCanvas);
+    parts.queue = ClientQueuePart::Build(world);
+    parts.upgrades = ShopUpgradePart::Build(world, *canvas, parts.set.root);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;
-    shop.manager->MainCamera = set.camera;
-    shop.manager->skyMat = set.sky;
-    for (fe::Transform* point : set.points)
-        queue.manager->points.push_back(point);
-    upgrades.manager->camHolder = set.camHolder;
-    upgrades.manager->mainCanvas = shop.mainCanvas->gameObject();
-    fe::Ref<ShopUpgradeManager> menu = upgrades.manager;
-    world.Service<EscapeKey>().Add(EscapeKey::UpgradeLayer, upgrades.closeButton,
+    Link(parts);
+    fe::Ref<ShopUpgradeManager> menu = parts.upgrades.manager;
+    world.Service<EscapeKey>().Add(EscapeKey::UpgradeLayer, parts.upgrades.closeButton,
                                    [menu] { return menu && menu->isUpgradeMenuOpen; });
+}
+
+void ShopScene::Link(const Parts& parts) {
+    parts.shop.manager->MainCamera = parts.set.camera;
+    parts.shop.manager->skyMat = parts.set.sky;
+    for (fe::Transform* point : parts.set.points)
+        parts.queue.manager->points.push_back(point);
+    parts.upgrades.manager->camHolder = parts.set.camHolder;
+    parts.upgrades.manager->mainCanvas = parts.shop.mainCanvas->gameObject();
 }
 
 } // namespace frostova

@@ -2,7 +2,7 @@
 // Builds the gameplay scene's scorer. Build it before anything that reads the stars when photo mode
 // ends: listeners of one event run in the order they subscribed, and components start in build order.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

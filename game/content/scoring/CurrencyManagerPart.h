@@ -1,7 +1,7 @@
 #pragma once
 // Builds the cash holder of the common scene. The payments per star result are its defaults.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

@@ -55,6 +55,8 @@ FollowerManagerPart::Built FollowerManagerPart::Build(fe::World& world, fe::Rect
         arrow, {.sprite = "popularity_arrow", .color = Palette::ArrowIdle, .raycastTarget = false});
 
     built.manager = built.pill->gameObject()->AddComponent<FollowerManager>();
+
+    // links
     built.manager->followerCountText = built.countText;
     built.manager->popularityArrowImg = built.arrow;
     built.manager->glowImg = built.glow;

@@ -2,7 +2,7 @@
 // Builds the follower pill of the shop canvas under the top bar: the follower icon, the count and the
 // popularity arrow with its glow, driven by a FollowerManager on the pill.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Image;

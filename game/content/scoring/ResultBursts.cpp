@@ -3,6 +3,7 @@
 #include "game/services/ReducedMotion.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ParticleOverlay.h"
 #include "engine/render/SvgDocument.h"

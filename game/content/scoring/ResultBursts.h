@@ -4,7 +4,7 @@
 // in, and a sparkle for each star that lands. Sizes and speeds are canvas units; the sprites are the
 // interface SVGs.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // likes, the cash pill, the round share button and the big next button, the heart, emoji and coin
 // bursts, and the gallery button's spot for the photo's flight. Hidden until photo mode ends.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace frostova {
 
@@ -20,6 +21,8 @@ AudioManagerPart::Built AudioManagerPart::Build(fe::World& world, const std::fil
     built.ui = source("UISource");
     built.gameplay = source("GameplaySource");
     built.manager = root->AddComponent<AudioManager>();
+
+    // links
     built.manager->musicSource = built.music;
     built.manager->uiSource = built.ui;
     built.manager->gameplaySource = built.gameplay;

@@ -2,7 +2,7 @@
 // Builds the common scene's audio manager: its three sources (the music one loops) and every clip
 // loaded from the sound folder.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <filesystem>
 

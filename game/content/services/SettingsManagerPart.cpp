@@ -7,6 +7,7 @@
 #include "game/services/SettingsManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -103,6 +104,8 @@ SettingsManagerPart::Built SettingsManagerPart::Build(fe::World& world, fe::Rect
 
     fe::World::BuildBatch batch(world); // fields are set before the manager's Awake
     built.manager = world.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
+
+    // links
     built.manager->optionsRect = built.panel;
     built.manager->optionsCanvasGroup = group;
     built.manager->optionTransforms = std::move(optionTransforms);

@@ -4,7 +4,7 @@
 // confirmation is a card over the whole canvas. The manager itself sits on an object of
 // its own, active from the first frame, since the common scene hides the bar at start.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -3,6 +3,7 @@
 #include "game/shop/ClientQueueManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace frostova {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the shop's client queue. Its points are the shop set's, linked in the scene file.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace frostova {
 

@@ -4,6 +4,7 @@
 #include "game/shop/GameplayClientManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace frostova {
@@ -23,6 +24,8 @@ GameplayClientPart::Built GameplayClientPart::Build(fe::World& world) {
     spot->transform()->SetLocalScale(kSpot.scale);
     built.manager = spot->AddComponent<GameplayClientManager>();
     built.confetti = BurstEffects::Confetti(world, spot->transform(), {{0.0f, 1.2f, 0.0f}});
+
+    // links
     built.manager->confettiParticle = built.confetti;
     return built;
 }

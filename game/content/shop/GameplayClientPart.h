@@ -2,7 +2,7 @@
 // Builds the gameplay scene's client spot: beside the cake, facing the camera, where the client who
 // ordered pops in when the photo is taken, with the confetti for a good result.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class ParticleSystem;

@@ -6,6 +6,7 @@
 #include "game/shop/ShopManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 
@@ -68,6 +69,7 @@ ShopManagerPart::Built ShopManagerPart::Build(fe::World& world, fe::RectTransfor
         {.anchor = Anchor::BottomCentre, .position = {0.0f, 320.0f}, .size = {520.0f, 180.0f}});
     BuildCashChip(world, canvas, built);
 
+    // links
     built.manager->thumbnailHolder = built.thumbnailHolder;
     built.manager->thumbnailImg = built.thumbnailImg;
     built.manager->thumbnailArrow = built.thumbnailArrow->gameObject();

@@ -3,7 +3,7 @@
 // with its picture and arrow, the start button bound to ShopManager::OnClickStart) and, outside it so
 // it stays in sight while the upgrade menu hides the main interface, the cash chip.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Button;

@@ -10,6 +10,7 @@
 #include "game/shop/UpgradableUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -133,6 +134,7 @@ ShopUpgradePart::Built ShopUpgradePart::Build(fe::World& world, fe::RectTransfor
                     {.anchor = Anchor::BottomRight, .position = {-120.0f, 430.0f}, .size = {170.0f, 170.0f}});
     built.closeButton->gameObject()->SetActive(false);
 
+    // links
     ShopUpgradeManager* m = built.manager;
     m->upgradeOpenButton = built.openButton->gameObject();
     m->upgradeCloseButton = built.closeButton->gameObject();

@@ -4,7 +4,7 @@
 // red dot, the drag area with its hint hand, the price-tag holder and tag template, and the close
 // button, bound to ShopUpgradeManager.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "TestLevels.h"
 
 #include "game/content/core/CommonStuffPart.h"
-#include "game/content/models/ModelPrefabs.h"
 #include "game/content/models/creams/CreamMaterials.h"
+#include "game/content/prefabs/ModelPrefabs.h"
 #include "game/core/CakeItem.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"

@@ -2,8 +2,8 @@
 // every cake taking exactly its layer count of pours.
 
 #include "game/content/decorating/StickerEntityPart.h"
-#include "game/content/models/ModelPrefabs.h"
 #include "game/content/models/creams/CreamMaterials.h"
+#include "game/content/prefabs/ModelPrefabs.h"
 #include "game/core/CakeItem.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"

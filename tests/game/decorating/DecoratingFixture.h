@@ -7,9 +7,9 @@
 
 #include "game/content/decorating/CakeEntityPart.h"
 #include "game/content/gameplay_ui/UIManagerPart.h"
-#include "game/content/models/ModelPrefabs.h"
 #include "game/content/models/cakes/CakeBody.h"
 #include "game/content/models/creams/CreamMaterials.h"
+#include "game/content/prefabs/ModelPrefabs.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"

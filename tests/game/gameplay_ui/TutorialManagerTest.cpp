@@ -1,7 +1,7 @@
 // The first level's hand through photo mode, on the real photo-mode screen with its swatches and
 // effect buttons: when the shutter shows, where the hand goes for each control, and that nothing of
 // it happens on other levels.
-#include "../photo_mode/PhotoRig.h"
+#include "game/photo_mode/PhotoRig.h"
 
 #include "game/content/gameplay_ui/TutorialManagerPart.h"
 #include "game/content/photo_mode/UIPhotoModePart.h"
@@ -43,13 +43,13 @@ struct TutorialRig {
             fe::World::BuildBatch batch(world);
             GameplaySet::Built set = GameplaySet::Build(world);
             hub = world.CreateObject("GameFlowManager")->AddComponent<GameFlowManager>();
-            hub->cakeHolder = set.cakeHolder;
+            GameplayScene::LinkHub(*hub, set);
             fe::RectTransform* canvas = fe::ui::Canvas(world, "GameplayCanvas");
             photo = UIPhotoModePart::Build(world, *canvas);
             background = BackgroundColorPart::Build(world, *photo.panels[0], *set.cakeHolder);
             effectRow = EffectRowPart::Build(world, *photo.panels[2]);
             PhotoEffectsPart::Built effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
-            effectRow.manager->effects = effects.effects;
+            GameplayScene::LinkEffects(effectRow, effects);
             tutorial = TutorialManagerPart::Build(world, photo, *background.manager, *effectRow.manager);
         }
         Step();

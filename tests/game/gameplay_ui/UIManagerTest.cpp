@@ -2,7 +2,7 @@
 // real pointer events at 1080 x 1920: the level label, the main menu's moments, the cream choice, the
 // pour bar, the glitter choice and the pull-up drag.
 
-#include "../decorating/DecoratingFixture.h"
+#include "game/decorating/DecoratingFixture.h"
 
 #include "game/content/gameplay_ui/CameraRigPart.h"
 #include "game/gameplay_ui/CameraManager.h"

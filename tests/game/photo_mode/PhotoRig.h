@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scene's photo pieces as the scene builds them: the table set with its camera and
 // cake spot, the stage hub, and on a canvas the background, filter and effect rows in a hidden holder,
-// with the backdrop and the effects around the cake linked to their managers. The world brings the renderer's
+// with the hub and the effect row linked by the scene's own links. The world brings the renderer's
 // features (the post-processing one second) before the pieces are built.
 
 #include "game/content/decorating/BackgroundColorPart.h"
@@ -10,6 +10,8 @@
 #include "game/content/photo_mode/EffectRowPart.h"
 #include "game/content/photo_mode/FilterRowPart.h"
 #include "game/content/photo_mode/PhotoEffectsPart.h"
+#include "game/content/scenes/GameContent.h"
+#include "game/content/scenes/GameplayScene.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDataFile.h"
@@ -19,7 +21,6 @@
 #include "game/photo_mode/FilterItemUI.h"
 #include "game/photo_mode/PhotoModeEffectManager.h"
 #include "game/photo_mode/PhotoModeFilterManager.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -106,9 +107,9 @@ inline PhotoParts BuildPhotoParts(fe::World& world) {
     parts.filters = FilterRowPart::Build(world, *parts.options);
     parts.effectRow = EffectRowPart::Build(world, *parts.options);
     parts.effects = PhotoEffectsPart::Build(world, *parts.set.cakeHolder);
-    parts.hub->cakeHolder = parts.set.cakeHolder;
+    GameplayScene::LinkHub(*parts.hub, parts.set);
     UsePhotoView(*parts.set.camera);
-    parts.effectRow.manager->effects = parts.effects.effects;
+    GameplayScene::LinkEffects(parts.effectRow, parts.effects);
     parts.options->gameObject()->SetActive(false);
     return parts;
 }

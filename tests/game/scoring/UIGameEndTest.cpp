@@ -1,11 +1,11 @@
 #include "engine/platform/PlatformTestSupport.h"
 
-#include "../core/TestLevels.h"
 #include "game/content/gallery/PhotoGalleryManagerPart.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/scoring/UIGameEndPart.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/TestLevels.h"
 #include "game/core/Utility.h"
 #include "game/scoring/AccuracyManager.h"
 #include "game/scoring/UIGameEnd.h"

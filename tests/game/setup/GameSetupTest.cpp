@@ -1,5 +1,6 @@
 #include "game/setup/GameSetup.h"
 
+#include "game/content/scenes/BuildIndex.h"
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
@@ -12,7 +13,6 @@
 #include "game/rendering/PostProcessFeature.h"
 #include "game/rendering/RenderScreenSpaceMetaballs.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/setup/BuildIndex.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"

@@ -1,13 +1,15 @@
 #pragma once
-// The shop scene built from its parts as the scene file builds it (the common services it calls on
-// first: utility, cash, sound), in a world with its own data folder, a phone-sized screen and a fixed
-// seed; the master data has six client models and two levels with real order pictures.
+// The shop scene built from its parts as the scene builds them, linked by the scene's own links (the
+// common services it calls on first: utility, cash, sound), in a world with its own data folder, a
+// phone-sized screen and a fixed seed; the master data has six client models and two levels with real
+// order pictures.
 
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/core/TestLevels.h"
 
 #include "game/content/models/characters/ClientPrefabs.h"
 #include "game/content/models/sets/ShopSet.h"
+#include "game/content/scenes/ShopScene.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
 #include "game/content/shop/ClientQueuePart.h"
@@ -91,12 +93,7 @@ struct ShopWorld {
             shop = frostova::ShopManagerPart::Build(world, *canvas);
             queue = frostova::ClientQueuePart::Build(world);
             upgrades = frostova::ShopUpgradePart::Build(world, *canvas, set.root);
-            shop.manager->MainCamera = set.camera;
-            shop.manager->skyMat = set.sky;
-            for (fe::Transform* point : set.points)
-                queue.manager->points.push_back(point);
-            upgrades.manager->camHolder = set.camHolder;
-            upgrades.manager->mainCanvas = shop.mainCanvas->gameObject();
+            frostova::ShopScene::Link({set, shop, queue, upgrades});
         }
         Frame();
     }

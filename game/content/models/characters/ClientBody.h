@@ -7,7 +7,7 @@
 #include "game/content/models/characters/ClientLook.h"
 
 #include "engine/anim/CharacterClips.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

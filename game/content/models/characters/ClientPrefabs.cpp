@@ -10,6 +10,7 @@
 #include "engine/anim/CharacterClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 

@@ -4,7 +4,7 @@
 // and two sad reactions), a voice source at the client's own pitch, and, above the head, a speech
 // bubble and an order-picture holder on world-space canvases.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "game/content/models/ModelKit.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class ParticleSystem;

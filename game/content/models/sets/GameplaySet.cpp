@@ -6,6 +6,7 @@
 #include "game/content/models/sets/EnvironmentMaterials.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFactory.h"

@@ -4,7 +4,7 @@
 
 #include "game/content/gameplay_ui/CameraRigPart.h"
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 namespace fe {
 class Camera;

@@ -4,6 +4,7 @@
 #include "game/content/models/Palette.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Mesh.h"

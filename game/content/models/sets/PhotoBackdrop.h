@@ -4,7 +4,7 @@
 // photo view. Both wear the two shared backdrop materials of the world's MaterialLibrary ("PhotoGround",
 // "PhotoWall"), made the first time and kept across scenes so the colour pick can recolour them.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <memory>
 

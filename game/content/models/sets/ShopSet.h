@@ -3,7 +3,7 @@
 // pastel bakery with a checker floor and a big window on a turning sky. The clients' queue points
 // stand in front of the counter, each facing the counter and the camera.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <memory>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "game/content/models/ModelKit.h"
 #include "game/content/models/Palette.h"
 
+#include "engine/core/World.h"
 #include "engine/render/MeshFactory.h"
 
 #include <glm/gtc/constants.hpp>

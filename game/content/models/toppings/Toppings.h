@@ -3,7 +3,7 @@
 // (about 0.1 tall; the cake's sticker anchors scale them up): a strawberry with seeds and leaves, a
 // cherry on its stem, a puffy star, a puffy heart and a macaron. Each stands on its origin.
 
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/content/models/ModelPrefabs.h"
+#include "game/content/prefabs/ModelPrefabs.h"
 
 #include "game/content/decorating/CakeEntityPart.h"
 #include "game/content/decorating/DressPart.h"
@@ -6,11 +6,12 @@
 #include "game/content/gameplay_ui/IngredientButtonPrefabs.h"
 #include "game/content/models/cakes/CakeBody.h"
 #include "game/content/models/characters/ClientPrefabs.h"
+#include "game/content/scenes/GameContent.h"
 #include "game/decorating/CakeEntity.h"
 #include "game/decorating/StickerEntity.h"
-#include "game/setup/GameContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace frostova {
 
