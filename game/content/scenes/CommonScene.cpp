@@ -4,6 +4,7 @@
 #include "game/content/core/SaveProblemNoticePart.h"
 #include "game/content/gallery/GalleryUIPart.h"
 #include "game/content/gallery/PhotoGalleryManagerPart.h"
+#include "game/content/scenes/BuildIndex.h"
 #include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
 #include "game/content/services/AudioManagerPart.h"
@@ -12,8 +13,8 @@
 #include "game/core/Utility.h"
 #include "game/gallery/PhotoZoomUI.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/ProgressReset.h"
 #include "game/services/SettingsManager.h"
+#include "game/shop/ProgressReset.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -46,6 +47,8 @@ void CommonScene::Build(fe::World& world) {
     auto& escape = world.Service<EscapeKey>();
     fe::Ref<SettingsManager> drop = settings.manager;
     escape.Add(EscapeKey::SettingsLayer, settings.settingsButton, [drop] { return drop && drop->isShown; });
+    settings.reset->shopScene = BuildIndex::Shop;
+    settings.reset->commonScene = BuildIndex::Common;
     fe::Ref<ProgressReset> asking = settings.reset;
     escape.Add(EscapeKey::ConfirmLayer, settings.resetCancel,
                [asking] { return asking && asking->IsAsking(); });

@@ -3,8 +3,8 @@
 #include "game/content/models/Palette.h"
 #include "game/content/ui/PastelButton.h"
 #include "game/core/UIAnimation.h"
-#include "game/services/ProgressReset.h"
 #include "game/services/SettingsManager.h"
+#include "game/shop/ProgressReset.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,11 +1,10 @@
-#include "game/services/ProgressReset.h"
+#include "game/shop/ProgressReset.h"
 
 #include "game/core/CommonStuff.h"
 #include "game/scoring/CurrencyManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ReducedMotion.h"
 #include "game/services/SettingsManager.h"
-#include "game/setup/BuildIndex.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,7 +76,7 @@ void ProgressReset::OnConfirm() {
     fe::Scene* active = world.Scenes().ActiveScene();
     int current = active ? active->BuildIndex() : -1;
     if (CommonStuff::instance)
-        CommonStuff::instance->LoadScene(BuildIndex::Shop, current == BuildIndex::Common ? -1 : current);
+        CommonStuff::instance->LoadScene(shopScene, current == commonScene ? -1 : current);
 }
 
 void ProgressReset::Show(bool shown) {

@@ -20,6 +20,9 @@ class ProgressReset : public fe::Component {
 public:
     fe::Ref<fe::CanvasGroup> group;
     fe::Ref<fe::Text> message;
+    // Build indices: the shop is loaded afresh; the common scene stays.
+    int shopScene = -1;
+    int commonScene = -1;
 
     bool IsAsking() const { return asking_; }
     void Ask();
