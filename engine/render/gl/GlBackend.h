@@ -27,8 +27,7 @@ public:
     void EndFrame() override;
     std::vector<std::uint8_t> ReadScreen(glm::ivec2 size) override;
 
-    // Waits until the GPU has finished everything queued (benchmarks time whole frames).
-    void Finish();
+    void Finish() override;
     // Draw calls and program switches of the last frame (benchmarks, batching checks).
     int DrawCalls() const;
     int ProgramSwitches() const;
