@@ -164,7 +164,7 @@ void RenderSystem::Measure(std::chrono::steady_clock::time_point start) {
     float before = autoScale_->Scale();
     autoScale_->Feed(cost, elapsed);
     if (autoScale_->Scale() != before)
-        Log::Info("renderer: scale {} (frames took {:.1f} ms)", autoScale_->Scale(), cost * 1000.0);
+        Log::Info("renderer: scale {} (the last frame took {:.1f} ms)", autoScale_->Scale(), cost * 1000.0);
 }
 
 void RenderSystem::Draw(float scale, bool answerCaptures) {

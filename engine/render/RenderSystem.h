@@ -1,8 +1,9 @@
 #pragma once
 // The world's renderer: knows every enabled camera, renderer and light, owns the forward renderer
 // (feature list) and pipeline options, and in the frame's render phase draws each camera through the
-// backend, then the UI overlay, and hands finished screen captures back. Without a backend (headless
-// game tests) it only keeps its registries.
+// backend, then the UI overlay, and hands finished screen captures back. Screen cameras draw at the
+// render scale (fixed, or picked from measured frame costs); the overlay always at full size. Without
+// a backend (headless game tests) it only keeps its registries.
 
 #include "engine/core/World.h"
 #include "engine/render/ForwardRenderer.h"

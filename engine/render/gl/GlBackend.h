@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core backend: executes command buffers for real. Each camera draws into an
-// off-screen colour + depth target (so passes can read the camera image), which is copied to the
-// screen or the camera's target texture at the end; captures read back through pixel-buffer objects
+// off-screen colour + depth target (so passes can read the camera image); its last pass (edge
+// smoothing and the colour grade) writes it to the screen or the camera's target texture, upscaling
+// a scaled-down image bilinearly; captures read back through pixel-buffer objects
 // so the frame never waits for the GPU. The depth-texture copy is made only once something reads it.
 // Needs a current GL context (SdlWindow makes one).
 
