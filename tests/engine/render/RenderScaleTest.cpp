@@ -81,5 +81,13 @@ TEST_F(RenderScale, PhotosAndFullScaleRedrawsAtHalfScaleAreFullScaleFrames) {
     EXPECT_EQ(world->FrameClock().time, time) << "a redraw, not a game step";
 }
 
+TEST_F(RenderScale, ACameraDrawingIntoItsOwnTextureKeepsItsSize) {
+    camera->targetTexture = std::make_shared<RenderTarget>(RenderTextureDescriptor{40, 30});
+    RenderingData data = system->BuildRenderingData(camera, 0.5f);
+    EXPECT_EQ(glm::ivec2(data.cameraTargetDescriptor.width, data.cameraTargetDescriptor.height),
+              glm::ivec2(40, 30));
+    EXPECT_EQ(data.renderScale, 1.0f);
+}
+
 } // namespace
 } // namespace fe
