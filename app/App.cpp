@@ -75,6 +75,11 @@ std::optional<int> App::Start(fe::World& world, const std::filesystem::path& ass
         std::fprintf(stderr, "frostova: cannot start the renderer: %s\n", e.what());
         return 3;
     }
+    auto& renderer = world.Service<fe::RenderSystem>();
+    if (options_.renderScale)
+        renderer.SetRenderScale(*options_.renderScale);
+    else
+        renderer.SetAutomaticRenderScale();
     InstallServices(world);
     window_->PumpEvents(world.Service<fe::Input>());
     try {
@@ -164,6 +169,7 @@ void App::InstallServices(fe::World& world) {
 
 bool App::WriteScreenshot(fe::World& world, const std::filesystem::path& path) {
     auto& renderer = world.Service<fe::RenderSystem>();
+    renderer.RenderFullScale(); // the scene at the window's full size, the game not stepped
     glm::ivec2 size = renderer.ScreenSize();
     auto pixels = renderer.ReadScreen();
     const std::size_t row = static_cast<std::size_t>(std::max(size.x, 0)) * 4;

@@ -20,6 +20,20 @@ const CLI::Validator Finite(
     },
     "FINITE");
 
+// "auto" or a finite scale from 0.25 to 1.
+const CLI::Validator ScaleOrAuto(
+    [](const std::string& text) {
+        if (text == "auto") return std::string();
+        try {
+            std::size_t used = 0;
+            double v = std::stod(text, &used);
+            if (used == text.size() && v >= 0.25 && v <= 1.0) return std::string();
+        } catch (const std::exception&) {
+        }
+        return "expected auto or a scale from 0.25 to 1, got " + text;
+    },
+    "auto|0.25..1");
+
 } // namespace
 
 std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
@@ -71,6 +85,11 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
                          ->check(CLI::Range(0.0001f, 1.0f));
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file on exit");
+    std::string renderScale = "auto";
+    cli.add_option("--render-scale", renderScale,
+                   "Share of the window size the scene draws at, 0.25 to 1, or auto to fit the frame budget")
+        ->check(ScaleOrAuto)
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -85,6 +104,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     if (*dtOption) o.fixedDt = fixedDt;
     if (*seedOption) o.seed = seed;
     if (*levelsOption) o.levels = levels;
+    if (renderScale != "auto") o.renderScale = std::stof(renderScale);
     return o;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game: the first scene (or a demo screen), data folder, offscreen runs, window
 // size, frame count, fixed frame time, random seed, sound off, autoplay (and its mistakes), a play
-// script, a level count to stop after and an exit screenshot.
+// script, a level count to stop after, an exit screenshot and the scene's render scale.
 
 #include <glm/vec2.hpp>
 
@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<float> fixedDt;
     std::optional<std::uint32_t> seed;
     std::string screenshot;
+    std::optional<float> renderScale; // none: chosen from the measured frame cost
 
     // The options, or the exit code when the program should stop now (--help, --version, bad input).
     static std::variant<AppOptions, int> Parse(int argc, char** argv);

@@ -15,7 +15,7 @@ Module.frostova = Module.frostova || {};
   const args = ['--data-dir', '/data', '--size', `${Math.round(Math.min(innerWidth, innerHeight * 9 / 16))}x${innerHeight}`];
   if (query.has('autoplay')) args.push('--autoplay');
   const valued = { levels: '--levels', seed: '--seed', mistakes: '--autoplay-mistakes', 'fixed-dt': '--fixed-dt',
-                   scene: '--scene', demo: '--demo' };
+                   scene: '--scene', demo: '--demo', 'render-scale': '--render-scale' };
   Object.keys(valued).forEach((key) => {
     if (query.get(key)) args.push(valued[key], query.get(key));
   });

@@ -1,5 +1,5 @@
 // Fast approximate anti-aliasing of the final camera image: where local contrast is high, blend
-// along the edge direction. Runs as a full-screen blit.
+// along the edge direction; then the colour grade. Runs as a full-screen blit, the camera's last pass.
 #pragma fe ztest always
 #pragma fe zwrite off
 #pragma fe cull off
@@ -7,6 +7,7 @@
 #include "fullscreen.vert.glsl"
 
 #ifdef FRAGMENT
+#include "color_lookup.glsl"
 in vec2 vUV;
 out vec4 fe_FragColor;
 uniform sampler2D _MainTex;
@@ -26,7 +27,7 @@ void main() {
     float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
     float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
     if (lMax - lMin < max(0.0312, lMax * 0.125)) { // flat area: leave it alone
-        fe_FragColor = centre;
+        fe_FragColor = vec4(Graded(centre.rgb), centre.a);
         return;
     }
     // Blur along the edge: perpendicular to the luma gradient (v grows upward here).
@@ -37,6 +38,6 @@ void main() {
     vec3 inner = 0.5 * (At(vUV + dir * (1.0 / 3.0 - 0.5)) + At(vUV + dir * (2.0 / 3.0 - 0.5)));
     vec3 outer = inner * 0.5 + 0.25 * (At(vUV - dir * 0.5) + At(vUV + dir * 0.5));
     float lOuter = Luma(outer);
-    fe_FragColor = vec4((lOuter < lMin || lOuter > lMax) ? inner : outer, centre.a);
+    fe_FragColor = vec4(Graded((lOuter < lMin || lOuter > lMax) ? inner : outer), centre.a);
 }
 #endif

@@ -23,11 +23,13 @@ void ForwardRenderer::EnqueuePass(RenderPass* pass) {
     if (pass) queue_.push_back(pass);
 }
 
-void ForwardRenderer::Render(RenderBackend& backend, const RenderingData& data,
+void ForwardRenderer::Render(RenderBackend& backend, RenderingData data,
                              const std::vector<std::function<void(std::shared_ptr<Texture>)>>& captures) {
     queue_.clear();
+    lookup_ = {};
     for (auto& feature : features_)
         if (feature->IsActive()) feature->AddRenderPasses(*this, data);
+    data.colorLookup = std::move(lookup_);
     std::stable_sort(queue_.begin(), queue_.end(),
                      [](RenderPass* a, RenderPass* b) { return a->renderPassEvent < b->renderPassEvent; });
 

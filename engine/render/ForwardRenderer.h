@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fe {
@@ -30,8 +31,10 @@ public:
 
     // Called by features from AddRenderPasses.
     void EnqueuePass(RenderPass* pass);
+    // Grades this camera's final image in its last pass, which costs no pass of its own.
+    void SetColorLookup(ColorLookup lookup) { lookup_ = std::move(lookup); }
 
-    void Render(RenderBackend& backend, const RenderingData& data,
+    void Render(RenderBackend& backend, RenderingData data,
                 const std::vector<std::function<void(std::shared_ptr<Texture>)>>& captures = {});
 
     // Passes queued for the camera drawn last (tests and profiling).
@@ -43,6 +46,7 @@ private:
 
     std::vector<std::shared_ptr<RendererFeature>> features_;
     std::vector<RenderPass*> queue_;
+    ColorLookup lookup_;
 };
 
 } // namespace fe

@@ -35,6 +35,8 @@ public:
     virtual void EndCamera(const RenderingData& data) = 0;
     virtual void DrawOverlay(const OverlayDrawList& list, glm::ivec2 screenSize) = 0;
     virtual void EndFrame() = 0;
+    // Returns once the GPU has done everything queued so far (frame costs are timed to it).
+    virtual void Finish() {}
     // The screen as drawn this frame: RGBA8, first row at the bottom.
     virtual std::vector<std::uint8_t> ReadScreen(glm::ivec2 size) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -74,10 +75,26 @@ void RenderSystem::RequestCapture(Camera* camera, CaptureCallback done) {
     captures_.push_back({camera, std::move(done)});
 }
 
-RenderingData RenderSystem::BuildRenderingData(Camera* camera) const {
+void RenderSystem::SetRenderScale(float scale) {
+    autoScale_.reset();
+    fixedScale_ = std::clamp(scale, 0.25f, 1.0f);
+}
+
+void RenderSystem::SetAutomaticRenderScale(double budget) {
+    autoScale_.emplace(budget);
+    lastFrame_.reset();
+}
+
+float RenderSystem::RenderScale() const {
+    return autoScale_ ? autoScale_->Scale() : fixedScale_;
+}
+
+RenderingData RenderSystem::BuildRenderingData(Camera* camera, float scale) const {
     RenderingData data;
     data.camera = camera;
     glm::ivec2 size = camera->PixelSize();
+    data.renderScale = camera->targetTexture ? 1.0f : scale;
+    if (data.renderScale < 1.0f) size = glm::ivec2(glm::round(glm::vec2(size) * data.renderScale));
     data.cameraTargetDescriptor = {std::max(size.x, 1), std::max(size.y, 1), TextureFormat::RGBA8, 24,
                                    FilterMode::Bilinear};
     data.view = camera->ViewMatrix();
@@ -128,9 +145,33 @@ void RenderSystem::RenderFrame() {
         AnswerBlank();
         return;
     }
+    auto start = std::chrono::steady_clock::now();
+    // Photos lose nothing: a frame with a capture draws at full scale.
+    Draw(captures_.empty() ? RenderScale() : 1.0f, true);
+    if (autoScale_) Measure(start);
+}
+
+void RenderSystem::RenderFullScale() {
+    if (backend_ && drawnScale_ < 1.0f) Draw(1.0f, false);
+}
+
+void RenderSystem::Measure(std::chrono::steady_clock::time_point start) {
+    backend_->Finish(); // the cost is the GPU's as much as ours
+    auto end = std::chrono::steady_clock::now();
+    double cost = std::chrono::duration<double>(end - start).count();
+    double elapsed = lastFrame_ ? std::chrono::duration<double>(start - *lastFrame_).count() : cost;
+    lastFrame_ = start;
+    float before = autoScale_->Scale();
+    autoScale_->Feed(cost, elapsed);
+    if (autoScale_->Scale() != before)
+        Log::Info("renderer: scale {} (the last frame took {:.1f} ms)", autoScale_->Scale(), cost * 1000.0);
+}
+
+void RenderSystem::Draw(float scale, bool answerCaptures) {
     glm::ivec2 screen = ScreenSize();
+    drawnScale_ = scale;
     backend_->BeginFrame(screen);
-    backend_->PollCaptures();
+    if (answerCaptures) backend_->PollCaptures();
     for (Renderer* r : renderers_)
         r->PrepareForRender();
 
@@ -143,7 +184,7 @@ void RenderSystem::RenderFrame() {
         std::vector<CaptureCallback> mine;
         for (auto& c : captures)
             if (c.camera.Get() == camera) mine.push_back(std::move(c.done));
-        renderer_.Render(*backend_, BuildRenderingData(camera), mine);
+        renderer_.Render(*backend_, BuildRenderingData(camera, scale), mine);
     }
     // Captures whose camera is gone are dropped; their callers see nothing, as for a destroyed camera.
 

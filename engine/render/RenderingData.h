@@ -3,9 +3,11 @@
 // descriptor, the renderers the camera sees, lighting and pipeline options. Passes read it.
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace fe {
@@ -21,14 +23,24 @@ struct LightingData {
     glm::vec3 ambientGround{0.35f, 0.3f, 0.3f};
 };
 
+// A colour lookup table applied to the camera's final image in its last pass (with the edge
+// smoothing), blended with the original by `amount`.
+struct ColorLookup {
+    std::shared_ptr<Texture> table; // none: colours stay
+    float amount = 0.0f;
+};
+
 struct RenderingData {
     Camera* camera = nullptr;
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
-    // Screen (or target texture) size, RGBA8, 24-bit depth.
+    // Screen (or target texture) size, RGBA8, 24-bit depth; on the screen, times the render scale.
     RenderTextureDescriptor cameraTargetDescriptor;
+    // The camera target's size against the full one (1 for target textures): passes that work in
+    // pixels scale their reach by it so the picture keeps its look.
+    float renderScale = 1.0f;
     glm::vec4 clearColor{0.0f};
     bool clearColorBuffer = true;
     bool clearDepthBuffer = true;
@@ -37,6 +49,7 @@ struct RenderingData {
     LightingData lighting;
     bool depthTexture = false;
     bool antialiasing = false;
+    ColorLookup colorLookup;
     float time = 0.0f;
 };
 

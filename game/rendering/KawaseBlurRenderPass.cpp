@@ -36,18 +36,21 @@ void KawaseBlurRenderPass::Configure(fe::CommandBuffer& cmd,
     ConfigureTarget(_tmpRT2); // the later declaration is the one bound
 }
 
-void KawaseBlurRenderPass::Execute(fe::RenderContext& context, const fe::RenderingData&) {
+void KawaseBlurRenderPass::Execute(fe::RenderContext& context, const fe::RenderingData& data) {
+    // Offsets in the target's texels: a scaled-down target takes shorter steps, so the blur spreads
+    // as far across the screen at every scale.
+    const float scale = data.renderScale;
     auto cmd = fe::CommandBufferPool::Get();
     {
         fe::ProfilingScope scope(*cmd, _profilingSampler);
-        cmd->SetGlobalFloat(kOffset, 1.5f);
+        cmd->SetGlobalFloat(kOffset, 1.5f * scale);
         cmd->Blit(_blurSourceIdentifier, _tmpRT1, BlurMaterial, clipRect);
         for (int i = 1; i < Passes - 1; ++i) {
-            cmd->SetGlobalFloat(kOffset, static_cast<float>(i) + 0.5f);
+            cmd->SetGlobalFloat(kOffset, (static_cast<float>(i) + 0.5f) * scale);
             cmd->Blit(_tmpRT1, _tmpRT2, BlurMaterial, clipRect);
             std::swap(_tmpRT1, _tmpRT2);
         }
-        cmd->SetGlobalFloat(kOffset, (static_cast<float>(Passes) + 0.5f) - 1.0f);
+        cmd->SetGlobalFloat(kOffset, ((static_cast<float>(Passes) + 0.5f) - 1.0f) * scale);
         cmd->Blit(_tmpRT1, fe::RenderTargetIdentifier::CameraTarget(), BlitMaterial, clipRect);
     }
     context.ExecuteCommandBuffer(*cmd);

@@ -8,12 +8,8 @@ PostProcessFeature::PostProcessFeature() {
     name = "PostProcessFeature";
 }
 
-void PostProcessFeature::Create() {
-    pass_ = std::make_unique<PostProcessPass>(settings, fe::Material::Create("lut", "PostProcessLut"));
-}
-
 void PostProcessFeature::AddRenderPasses(fe::ForwardRenderer& renderer, const fe::RenderingData&) {
-    if (settings.LUT && settings.SourceLut) renderer.EnqueuePass(pass_.get());
+    if (settings.LUT && settings.SourceLut) renderer.SetColorLookup({settings.SourceLut, settings.LutAmount});
 }
 
 } // namespace frostova

@@ -66,6 +66,9 @@ void ApplyState(const RenderState& s, bool blit) {
     }
 }
 
+const int kLutTex = Shader::PropertyToID("_LutTex");
+const int kLutAmount = Shader::PropertyToID("_LutAmount");
+
 std::shared_ptr<Mesh> FullScreenQuad() {
     std::vector<Vertex> v(4);
     const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -97,6 +100,7 @@ struct GlBackend::State {
     std::vector<PendingCapture> captures;
     std::vector<CaptureCallback> cameraCaptures;
     std::shared_ptr<Material> fxaaMaterial;
+    std::shared_ptr<Material> lutMaterial;
     std::unique_ptr<GlOverlayRenderer> overlay;
     std::unique_ptr<GlParticleRenderer> particles;
     ParticleDrawList particleList;
@@ -362,18 +366,18 @@ struct GlBackend::State {
             from.Width() == to.Width() && from.Height() == to.Height() ? GL_NEAREST : GL_LINEAR);
     }
 
-    // Copies the image into a new texture and starts an asynchronous read of it into a pixel buffer.
-    void StartCapture(const Texture& image, CaptureCallback done) {
-        int w = image.Width(), h = image.Height();
-        RenderTarget capture({w, h, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
-        CopyColor(image, *capture.ColorTexture());
+    // Starts an asynchronous read of the image into a pixel buffer; the image becomes the capture's
+    // texture, so the caller must not draw into it again.
+    void StartCapture(std::shared_ptr<Texture> image, CaptureCallback done) {
+        int w = image->Width(), h = image->Height();
         PendingCapture pending;
-        pending.texture = capture.ColorTexture();
+        pending.texture = std::move(image);
         pending.done = std::move(done);
+        GLuint read = Framebuffer(TextureId(*pending.texture), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
         if (IsEs()) {
             pending.pixels.resize(static_cast<std::size_t>(w) * h * 4);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(TextureId(*pending.texture), 0));
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pending.pixels.data());
             captures.push_back(std::move(pending));
             return;
@@ -381,13 +385,57 @@ struct GlBackend::State {
         glGenBuffers(1, &pending.pbo);
         glBindBuffer(GL_PIXEL_PACK_BUFFER, pending.pbo);
         glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(w) * h * 4, nullptr, GL_STREAM_READ);
-        GLuint read = Framebuffer(TextureId(*pending.texture), 0);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, nullptr); // into the buffer: no stall
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
         pending.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         captures.push_back(std::move(pending));
+    }
+
+    // --- the camera's last pass
+    struct Output {
+        GLuint framebuffer;
+        glm::ivec2 size;
+    };
+    // The screen, or the camera's target texture.
+    Output OutputOf(const RenderingData& d) const {
+        if (!d.camera || !d.camera->targetTexture) return {0, screen};
+        auto& t = *d.camera->targetTexture;
+        return {
+            Framebuffer(TextureId(*t.ColorTexture()), t.DepthTexture() ? TextureId(*t.DepthTexture()) : 0),
+            {t.Width(), t.Height()}};
+    }
+    // Smoothing and the grade, or the grade alone; none when the image goes out as it is.
+    const Material* LastPass(const RenderingData& d) {
+        const ColorLookup& lookup = d.colorLookup;
+        const bool graded = lookup.table && lookup.amount > 0.0f;
+        Material* last = d.antialiasing ? fxaaMaterial.get() : graded ? lutMaterial.get() : nullptr;
+        if (last) {
+            last->SetTexture(kLutTex, graded ? lookup.table : white);
+            last->SetFloat(kLutAmount, graded ? lookup.amount : 0.0f);
+        }
+        return last;
+    }
+    void DrawFullScreen(const Material& material, const Texture& source, Output out) {
+        glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer);
+        targetSize = out.size;
+        glViewport(0, 0, out.size.x, out.size.y);
+        GlProgram& p = Use(*material.ShaderProgram());
+        ApplyState(material.state, true);
+        SetMaterialUniforms(p, material, Shader::PropertyToID("_MainTex"), &source);
+        currentMaterial = nullptr;
+        glUniformMatrix4fv(p.engine.model, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+        glUniform4f(p.engine.blitRect, 0.0f, 0.0f, 1.0f, 1.0f);
+        Scissor(nullptr);
+        glBindVertexArray(UploadMesh(*quad).vao);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+    void CopyTo(const Texture& image, Output out) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(TextureId(image), 0));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out.framebuffer);
+        const bool same = out.size == glm::ivec2(image.Width(), image.Height());
+        glBlitFramebuffer(0, 0, image.Width(), image.Height(), 0, 0, out.size.x, out.size.y,
+                          GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     }
 
     static void Scissor(const PixelRect* area) {
@@ -462,6 +510,7 @@ GlBackend::GlBackend() : state_(std::make_unique<State>()) {
         Shader::Require(builtIn);
     s.copyMaterial = std::make_shared<Material>(Shader::Require("blit_copy"), "copy");
     s.fxaaMaterial = std::make_shared<Material>(Shader::Require("fxaa"), "fxaa");
+    s.lutMaterial = std::make_shared<Material>(Shader::Require("lut"), "lut");
     s.overlay = std::make_unique<GlOverlayRenderer>();
     s.particles = std::make_unique<GlParticleRenderer>();
     Log::Info("renderer: {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -484,6 +533,7 @@ GlBackend::~GlBackend() {
     s.quad.reset();
     s.copyMaterial.reset();
     s.fxaaMaterial.reset();
+    s.lutMaterial.reset();
     ClearFramebufferCache();
     ContextAlive() = false;
 }
@@ -615,31 +665,34 @@ void GlBackend::CaptureCamera(const RenderingData&, CaptureCallback done) {
 
 void GlBackend::EndCamera(const RenderingData& data) {
     auto& s = *state_;
-    std::shared_ptr<RenderTarget> smoothed;
-    if (data.antialiasing) {
-        auto desc = data.cameraTargetDescriptor;
-        smoothed = s.Acquire({desc.width, desc.height, TextureFormat::RGBA8, 0, FilterMode::Bilinear});
-        s.Blit(command::Blit{RenderTargetIdentifier::CameraTarget(), smoothed, s.fxaaMaterial, std::nullopt});
+    const Material* last = s.LastPass(data);
+    const Texture& image = *s.cameraTarget->ColorTexture();
+    const glm::ivec2 imageSize{image.Width(), image.Height()};
+    State::Output out = s.OutputOf(data);
+    const RenderTextureDescriptor finishedDesc{imageSize.x, imageSize.y, TextureFormat::RGBA8, 0,
+                                               FilterMode::Bilinear};
+    auto finish = [&](const Texture& into) {
+        s.DrawFullScreen(last ? *last : *s.copyMaterial, image, {Framebuffer(TextureId(into), 0), imageSize});
+    };
+    if (!s.cameraCaptures.empty()) {
+        // The captures keep the finished image as their texture: a new one, not a pooled one.
+        auto finished = std::make_shared<RenderTarget>(finishedDesc);
+        finish(*finished->ColorTexture());
+        for (auto& done : s.cameraCaptures)
+            s.StartCapture(finished->ColorTexture(), std::move(done));
+        s.cameraCaptures.clear();
+        s.CopyTo(*finished->ColorTexture(), out);
+    } else if (last == s.fxaaMaterial.get() && imageSize != out.size) {
+        // Smoothing works on the scene's own pixels; the cheap copy does the upscaling.
+        auto finished = s.Acquire(finishedDesc);
+        finish(*finished->ColorTexture());
+        s.CopyTo(*finished->ColorTexture(), out);
+        s.Release(finished);
+    } else if (last) {
+        s.DrawFullScreen(*last, image, out); // a grade alone upscales through its bilinear sampling
+    } else {
+        s.CopyTo(image, out);
     }
-    const Texture& color = smoothed ? *smoothed->ColorTexture() : *s.cameraTarget->ColorTexture();
-    for (auto& done : s.cameraCaptures)
-        s.StartCapture(color, std::move(done));
-    s.cameraCaptures.clear();
-
-    GLuint destination = 0;
-    glm::ivec2 size = s.screen;
-    if (data.camera && data.camera->targetTexture) {
-        auto& t = *data.camera->targetTexture;
-        destination =
-            Framebuffer(TextureId(*t.ColorTexture()), t.DepthTexture() ? TextureId(*t.DepthTexture()) : 0);
-        size = {t.Width(), t.Height()};
-    }
-    GLuint source = Framebuffer(TextureId(color), 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, color.Width(), color.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      size.x == color.Width() && size.y == color.Height() ? GL_NEAREST : GL_LINEAR);
-    if (smoothed) s.Release(smoothed);
     for (auto& [id, target] : s.live)
         s.Release(target);
     s.live.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core backend: executes command buffers for real. Each camera draws into an
-// off-screen colour + depth target (so passes can read the camera image), which is copied to the
-// screen or the camera's target texture at the end; captures read back through pixel-buffer objects
+// off-screen colour + depth target (so passes can read the camera image); its last pass (edge
+// smoothing and the colour grade) writes it to the screen or the camera's target texture, upscaling
+// a scaled-down image bilinearly; captures read back through pixel-buffer objects
 // so the frame never waits for the GPU. The depth-texture copy is made only once something reads it.
 // Needs a current GL context (SdlWindow makes one).
 
@@ -27,8 +28,7 @@ public:
     void EndFrame() override;
     std::vector<std::uint8_t> ReadScreen(glm::ivec2 size) override;
 
-    // Waits until the GPU has finished everything queued (benchmarks time whole frames).
-    void Finish();
+    void Finish() override;
     // Draw calls and program switches of the last frame (benchmarks, batching checks).
     int DrawCalls() const;
     int ProgramSwitches() const;
