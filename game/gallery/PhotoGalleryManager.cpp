@@ -1,6 +1,7 @@
 #include "game/gallery/PhotoGalleryManager.h"
 
 #include "game/core/Singleton.h"
+#include "game/core/StoredCount.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,7 @@ fe::Prefs& PhotoGalleryManager::Prefs() const {
 }
 
 int PhotoGalleryManager::lastPhotoId() const {
-    return Prefs().GetInt(lastPhotoIdKey, 0);
+    return StoredCount::Read(Prefs(), lastPhotoIdKey, kMaxPhotoId);
 }
 
 void PhotoGalleryManager::SetLastPhotoId(int id) {

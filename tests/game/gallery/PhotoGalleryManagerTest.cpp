@@ -101,6 +101,28 @@ TEST_F(PhotoGalleryManagerFixture, ListsEveryIdUpToTheHighestSaved) {
     EXPECT_EQ(PixelsOf(PathOf(3)), fe::TextureImage::Read(*texture)->rgba);
 }
 
+TEST_F(PhotoGalleryManagerFixture, AStoredHighestIdOutsideItsRangeIsBroughtIn) {
+    const struct {
+        int stored, listed;
+    } cases[] = {{2147483647, PhotoGalleryManager::kMaxPhotoId},
+                 {3000000, PhotoGalleryManager::kMaxPhotoId},
+                 {-4, 0},
+                 {3, 3}};
+    for (auto c : cases) {
+        prefs.SetInt("pgLastPhotoId", c.stored);
+        std::vector<PhotoData> photos = gallery->PhotoDatas();
+        ASSERT_EQ(photos.size(), static_cast<std::size_t>(c.listed)) << c.stored;
+        if (!photos.empty()) {
+            EXPECT_EQ(photos.back().PhotoId, c.listed);
+        }
+        EXPECT_EQ(LastId(), c.listed) << "written back";
+        EXPECT_EQ(Logged("\"pgLastPhotoId\" holds"), c.listed != c.stored) << c.stored;
+        log.Clear();
+    }
+    Save(7, Photo(1), 12);
+    EXPECT_EQ(LastId(), 7) << "and saving goes on from there";
+}
+
 TEST_F(PhotoGalleryManagerFixture, SameIdTwiceReplacesThePhotoAndEachSaveHearsItsOwnEnd) {
     std::vector<std::string> heard;
     auto first = Photo(10), second = Photo(20);
