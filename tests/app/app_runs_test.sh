@@ -62,6 +62,9 @@ for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--
   # shellcheck disable=SC2086
   expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
 done
+expect_exit "option --autoplay-mistakes nan" 64 "" -- "$game" "${quick[@]}" --autoplay --autoplay-mistakes nan
+expect_exit "option --screenshot ''" 64 "" -- "$game" "${quick[@]}" --screenshot ""
+expect_exit "option --data-dir ''" 64 "" -- "$game" "${quick[@]}" --data-dir ""
 
 # Scripted play: the example cycle passes; a broken line or a failed expectation exits 6 naming it.
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
