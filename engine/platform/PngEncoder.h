@@ -23,7 +23,8 @@ public:
     // The image must not change until the callback has run. `done` gets the bytes, or nullopt on failure.
     void EncodeAsync(std::shared_ptr<const PixelImage> image,
                      std::function<void(std::optional<std::string> bytes)> done);
-    // Creates or replaces the file; `done` gets whether it was written (failures are logged with the path).
+    // Creates or replaces the file; `done` gets whether it was written. A failure is logged with the path
+    // and reason, once while saves into that folder keep failing.
     void SaveAsync(std::shared_ptr<const PixelImage> image, std::filesystem::path path,
                    std::function<void(bool written)> done = {});
     // Blocks until every queued job has run; its callbacks still arrive through the dispatcher.
@@ -31,6 +32,7 @@ public:
 
 private:
     MainThreadDispatcher::Sender sender_;
+    std::filesystem::path failingFolder_; // only the worker touches it
     WorkerThread worker_{"png", WorkerThread::OnExit::FinishQueued};
 };
 

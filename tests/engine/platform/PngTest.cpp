@@ -96,6 +96,14 @@ TEST(PngEncoder, AFailedWriteIsReportedAndLogged) {
     ASSERT_TRUE(StepUntil(world, [&] { return written.has_value(); }));
     EXPECT_FALSE(*written);
     EXPECT_TRUE(log.Contains((blocker / "photo.png").string()));
+    EXPECT_TRUE(log.Contains("Not a directory")) << "with the reason";
+
+    written.reset();
+    world.Service<PngEncoder>().SaveAsync(std::make_shared<PixelImage>(Gradient(2, 2)), blocker / "next.png",
+                                          [&](bool ok) { written = ok; });
+    ASSERT_TRUE(StepUntil(world, [&] { return written.has_value(); }));
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(log.Lines().size(), 1u) << "one line for the folder, not two for every photo";
 }
 
 TEST(PngEncoder, ASaveStillQueuedAtShutdownIsWritten) {
