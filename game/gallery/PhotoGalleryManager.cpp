@@ -141,10 +141,14 @@ fe::Routine PhotoGalleryManager::_SavePhoto(std::uint64_t serial, std::shared_pt
     co_await fe::NextFrame();
     fe::Ref<PhotoGalleryManager> self = this;
     // Atomic: the old file stays whole until the new one replaces it. A missing image fails, logged.
+    // A folder the store has already reported unwritable (once, and on screen) is not logged per photo.
+    bool logFailure = Prefs().SaveProblem().empty();
     gameObject()->OwnerWorld().Service<fe::PngEncoder>().SaveAsync(
-        std::move(image), std::move(path), [self, serial](bool written) {
+        std::move(image), std::move(path),
+        [self, serial](bool written) {
             if (self) self->OnSaveFinished(serial, written);
-        });
+        },
+        logFailure);
 }
 
 void PhotoGalleryManager::OnSaveFinished(std::uint64_t serial, bool written) {

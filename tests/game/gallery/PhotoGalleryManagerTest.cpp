@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/ImageLoader.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/PngEncoder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RecordingShareSheet.h"
 #include "engine/platform/ShareSheet.h"
@@ -236,6 +237,22 @@ TEST_F(PhotoGalleryManagerFixture, AShareOfAPhotoThatCouldNotBeWrittenSendsNothi
     ASSERT_TRUE(
         fe::test::StepUntil(world, [&] { return LoggedExactly("Share result: Failed, selected app: "); }));
     EXPECT_TRUE(sheet.requests.empty());
+}
+
+TEST(PhotoGalleryManager, AFolderThatCannotBeWrittenIsSaidOnceNotForEveryPhoto) {
+    fe::LogCapture log;
+    fe::World world(fe::WorldSettings{.dataDir = "/proc", .seed = 1}); // not even root may write there
+    PhotoGalleryManager* gallery = PhotoGalleryManagerPart::Build(world).manager;
+    for (int id : {1, 2})
+        gallery->SavePhoto(id, fe::Sprite::FromImage(Photo(10)), 10, {});
+    world.Step(0.02f);
+    world.Service<fe::PngEncoder>().WaitIdle();
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(log.Count("cannot be written"), 1) << "the store said it";
+    EXPECT_FALSE(log.Contains("frostova_1.png"));
+    EXPECT_FALSE(log.Contains("frostova_2.png"));
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("pgLastPhotoId"), 0) << "neither photo is listed";
 }
 
 TEST(PhotoGalleryManager, WithoutADataFolderNothingIsSavedOrShared) {
