@@ -34,6 +34,10 @@ const CLI::Validator ScaleOrAuto(
     },
     "auto|0.25..1");
 
+// An empty path would silently mean "nothing written" or "the default folder".
+const CLI::Validator NonEmpty([](const std::string& text) { return text.empty() ? "expected a path" : ""; },
+                              "PATH");
+
 } // namespace
 
 std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
@@ -57,6 +61,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         ->excludes("--demo");
     cli.add_option("--autoplay-mistakes", o.autoplayMistakes,
                    "Chance from 0 to 1 that the autoplay makes a wrong choice")
+        ->check(Finite)
         ->check(CLI::Range(0.0f, 1.0f))
         ->needs("--autoplay");
     cli.add_flag("--autoplay-shares", o.autoplayShares, "Let the autoplay tap share on every results screen")
@@ -70,7 +75,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         cli.add_option("--levels", levels, "Quit once this many levels have been completed in this run")
             ->check(CLI::Range(1, 1000000))
             ->excludes("--demo");
-    cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves");
+    cli.add_option("--data-dir", o.dataDir, "Folder for preferences, photos and saves")->check(NonEmpty);
     cli.add_flag("--offscreen", o.offscreen, "Render without a visible window");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
         ->check([](const std::string& v) {
@@ -84,7 +89,8 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
                          ->check(Finite)
                          ->check(CLI::Range(0.0001f, 1.0f));
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
-    cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file on exit");
+    cli.add_option("--screenshot", o.screenshot, "Write the last rendered frame to this PNG file on exit")
+        ->check(NonEmpty);
     std::string renderScale = "auto";
     cli.add_option("--render-scale", renderScale,
                    "Share of the window size the scene draws at, 0.25 to 1, or auto to fit the frame budget")

@@ -132,12 +132,17 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     return buffer.str();
 }
 
-std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path) {
+std::filesystem::path AtomicFile::AsideName(const std::filesystem::path& path) {
     auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
     std::filesystem::path aside = path;
     aside += ".corrupt-" + std::to_string(stamp);
+    return aside;
+}
+
+std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) Log::Error("could not move {} aside: {}", path.string(), ec.message());

@@ -18,6 +18,8 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Renames `path` to "<path>.corrupt-<timestamp>" and returns the new name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
+    // The name MoveAside would give it now.
+    static std::filesystem::path AsideName(const std::filesystem::path& path);
     // Deletes "<path>.tmp-<pid>" files left by writers that were killed mid-write; returns how many.
     static int RemoveStaleTemps(const std::filesystem::path& path);
     // The same for every file in `folder`: what any killed writer left there.

@@ -84,11 +84,7 @@ std::optional<PixelImage> Png::Read(const std::filesystem::path& path, std::stri
 bool Png::Write(const std::filesystem::path& path, const PixelImage& image, std::string& error) {
     auto bytes = Encode(image, error);
     if (!bytes) return false;
-    if (!AtomicFile::Write(path, *bytes)) {
-        error = "the file cannot be written";
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, *bytes, &error);
 }
 
 } // namespace fe

@@ -24,14 +24,14 @@ void PngEncoder::EncodeAsync(std::shared_ptr<const PixelImage> image,
 }
 
 void PngEncoder::SaveAsync(std::shared_ptr<const PixelImage> image, std::filesystem::path path,
-                           std::function<void(bool)> done) {
-    worker_.Submit(
-        [image = std::move(image), path = std::move(path), done = std::move(done), sender = sender_] {
-            std::string error = "no image";
-            bool written = image && Png::Write(path, *image, error);
-            if (!written) Log::Error("could not save {}: {}", path.string(), error);
-            if (done) sender.Post([done, written] { done(written); });
-        });
+                           std::function<void(bool)> done, bool logFailure) {
+    worker_.Submit([image = std::move(image), path = std::move(path), done = std::move(done),
+                    sender = sender_, logFailure] {
+        std::string error = "no image";
+        bool written = image && Png::Write(path, *image, error);
+        if (!written && logFailure) Log::Error("could not save {}: {}", path.string(), error);
+        if (done) sender.Post([done, written] { done(written); });
+    });
 }
 
 } // namespace fe

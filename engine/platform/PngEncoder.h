@@ -23,9 +23,10 @@ public:
     // The image must not change until the callback has run. `done` gets the bytes, or nullopt on failure.
     void EncodeAsync(std::shared_ptr<const PixelImage> image,
                      std::function<void(std::optional<std::string> bytes)> done);
-    // Creates or replaces the file; `done` gets whether it was written (failures are logged with the path).
+    // Creates or replaces the file; `done` gets whether it was written. A failure is logged (one line,
+    // path and reason) unless the caller has already said why its folder cannot be written.
     void SaveAsync(std::shared_ptr<const PixelImage> image, std::filesystem::path path,
-                   std::function<void(bool written)> done = {});
+                   std::function<void(bool written)> done = {}, bool logFailure = true);
     // Blocks until every queued job has run; its callbacks still arrive through the dispatcher.
     void WaitIdle() { worker_.WaitIdle(); }
 

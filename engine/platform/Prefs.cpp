@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -18,6 +19,20 @@ namespace {
 std::optional<std::filesystem::path> FileIn(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return std::nullopt;
     return dataDir / "prefs.json";
+}
+
+// The store is a flat object of small values; anything far beyond that is damage, and reading or
+// rewriting it whole would stall or crash every start.
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+constexpr int kMaxDepth = 32;
+
+struct TooDeep {};
+
+nlohmann::json ParseBounded(const std::string& text) {
+    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth) throw TooDeep{};
+        return true;
+    });
 }
 
 } // namespace
@@ -49,9 +64,12 @@ void Prefs::Load() {
     AtomicFile::RemoveStaleTemps(*file_);
     if (!std::filesystem::exists(*file_)) return;
     std::string reason;
-    if (auto text = AtomicFile::Read(*file_)) {
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(*file_, ec); !ec && size > kMaxFileBytes) {
+        reason = fmt::format("{} bytes, more than the {} a store may hold", size, kMaxFileBytes);
+    } else if (auto text = AtomicFile::Read(*file_)) {
         try {
-            auto parsed = nlohmann::json::parse(*text);
+            auto parsed = ParseBounded(*text);
             if (parsed.is_object()) {
                 values_->json = std::move(parsed);
                 DropOutOfRangeIntegers();
@@ -60,6 +78,8 @@ void Prefs::Load() {
             reason = "the top level is not a JSON object";
         } catch (const nlohmann::json::exception& e) {
             reason = e.what();
+        } catch (const TooDeep&) {
+            reason = fmt::format("values nested more than {} deep", kMaxDepth);
         }
     } else {
         reason = "the file cannot be opened";

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <stdexcept>
 
 namespace fe {
 
@@ -44,14 +45,33 @@ bool SaveFile::Save(const std::string& name, const std::vector<int>& values) con
     return AtomicFile::Write(*path, nlohmann::json(values).dump() + "\n");
 }
 
+std::filesystem::path SaveFile::SaveKeepingOldAside(const std::string& name,
+                                                    const std::vector<int>& values) const {
+    auto path = PathFor(name);
+    if (!path) return {};
+    std::filesystem::path aside = AtomicFile::AsideName(*path);
+    std::error_code ec;
+    std::filesystem::copy_file(*path, aside, ec);
+    if (ec) Log::Error("could not keep a copy of {}: {}", path->string(), ec.message());
+    Save(name, values);
+    return aside;
+}
+
 namespace {
+
+// A list of a few ids; one of megabytes is damage, and parsing it whole would stall the start.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 10;
 
 // The integers, or nullopt with `reason` set.
 std::optional<std::vector<int>> Parse(const std::string& text, std::string& reason) {
     nlohmann::json parsed;
     try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+        // Only a flat array: anything nested is refused before it is built.
+        parsed = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > 1) throw std::invalid_argument("values nested inside the array");
+            return true;
+        });
+    } catch (const std::exception& e) {
         reason = e.what();
         return std::nullopt;
     }
@@ -83,7 +103,9 @@ std::optional<std::vector<int>> SaveFile::Load(const std::string& name) const {
     std::error_code ec;
     if (!std::filesystem::exists(*path, ec)) return std::nullopt;
     std::string reason;
-    if (auto text = AtomicFile::Read(*path)) {
+    if (auto size = std::filesystem::file_size(*path, ec); !ec && size > kMaxFileBytes) {
+        reason = std::to_string(size) + " bytes, far more than a save holds";
+    } else if (auto text = AtomicFile::Read(*path)) {
         if (auto values = Parse(*text, reason)) return values;
     } else {
         reason = "the file cannot be opened";

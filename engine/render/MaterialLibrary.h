@@ -15,6 +15,7 @@ namespace fe {
 
 class MaterialLibrary : public WorldService {
 public:
+    MaterialLibrary() = default; // one of its own, outside any world (the data tool's checks)
     explicit MaterialLibrary(World&) {}
 
     // Replaces a material registered under the same name; the material takes the name.

@@ -1,14 +1,13 @@
 #include "game/core/GameManager.h"
 
 #include "game/core/Singleton.h"
+#include "game/core/StoredCount.h"
 #include "game/services/AnalyticsManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
-
-#include <limits>
 
 namespace frostova {
 
@@ -36,7 +35,7 @@ void GameManager::Awake() {
     world.Scenes().DontDestroyOnLoad(gameObject());
     fe::Prefs& prefs = world.Service<fe::Prefs>();
     currentLevelIndex = prefs.GetInt(LevelKey, 0);
-    playedLevelCount = prefs.GetInt(PlayedLevelKey, 0);
+    playedLevelCount = StoredCount::Read(prefs, PlayedLevelKey);
     // A stored index past the level list (an update shipped fewer levels) would index nothing;
     // play on from the first level, as the wrap does.
     if (currentLevelIndex < 0 || (MasterData && currentLevelIndex >= LevelCount())) currentLevelIndex = 0;
@@ -57,8 +56,7 @@ void GameManager::OnGameStart() {
 
 void GameManager::OnGameComplete() {
     ++currentLevelIndex;
-    // A count near the top of the stored 32-bit range stays there instead of wrapping negative.
-    if (playedLevelCount < std::numeric_limits<int>::max()) ++playedLevelCount;
+    playedLevelCount = StoredCount::Add(playedLevelCount, 1);
     if (currentLevelIndex >= LevelCount()) currentLevelIndex = 0;
     fe::Prefs& prefs = gameObject()->OwnerWorld().Service<fe::Prefs>();
     prefs.SetInt(LevelKey, currentLevelIndex);

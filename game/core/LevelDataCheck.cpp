@@ -1,6 +1,7 @@
 #include "game/core/LevelDataCheck.h"
 
 #include <algorithm>
+#include <map>
 
 namespace frostova {
 
@@ -25,6 +26,10 @@ public:
 
     std::vector<LevelDataProblem> Run() {
         Catalogues();
+        // A second level of a name would be reported and pictured as the first.
+        Unique(
+            c_.LevelData, [](const LevelData& l) { return l.name; },
+            [this](std::size_t i) { return LevelEntry(c_.LevelData[i], i); });
         for (std::size_t i = 0; i < c_.LevelData.size(); ++i)
             Level(c_.LevelData[i], LevelEntry(c_.LevelData[i], i));
         return std::move(problems_);
@@ -61,10 +66,26 @@ private:
                                            " entries, expected one per background colour (" +
                                            EnumNameList<BackgroundColorType>() + ")");
         // The shop's queue holds two clients and draws a third unlike both after every level.
+        Unique(
+            c_.cakePrefabs, [](const CakeModel& m) { return m.name; },
+            [](std::size_t i) { return "cakePrefabs[" + std::to_string(i) + "]"; });
         if (c_.ClientPrefabs.size() < kMinimumClients)
             Report("ClientPrefabs", "has " + std::to_string(c_.ClientPrefabs.size()) +
                                         " client(s), expected at least " + std::to_string(kMinimumClients) +
                                         " (a queue of two and a newcomer unlike both)");
+    }
+
+    // Entries are found by name: a second one of a name is never reached.
+    template <class T, class NameOf, class EntryOf>
+    void Unique(const std::vector<T>& list, NameOf nameOf, EntryOf entryOf) {
+        std::map<std::string, std::size_t> first;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::string name = nameOf(list[i]);
+            if (name.empty()) continue;
+            auto [at, isNew] = first.emplace(name, i);
+            if (!isNew)
+                Report(entryOf(i) + ".name", entryOf(at->second) + " already has the name '" + name + "'");
+        }
     }
 
     // The offered type must have its catalogue entry at its own position.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -63,6 +65,11 @@ public:
     }
     int Integer() const {
         if (!value_.is_number_integer()) Fail("expected a whole number");
+        // Read as 64 bits first: get<int>() would wrap 4294967297 round to 1.
+        bool fits = value_.is_number_unsigned()
+                        ? value_.get<std::uint64_t>() <= INT_MAX
+                        : value_.get<std::int64_t>() >= INT_MIN && value_.get<std::int64_t>() <= INT_MAX;
+        if (!fits) Fail("expected a whole number that fits in 32 bits, got " + value_.dump());
         return value_.get<int>();
     }
     float Number() const {

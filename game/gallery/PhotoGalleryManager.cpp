@@ -3,6 +3,7 @@
 #include "game/core/SaveProblemNotice.h"
 
 #include "game/core/Singleton.h"
+#include "game/core/StoredCount.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,7 +68,7 @@ fe::Prefs& PhotoGalleryManager::Prefs() const {
 }
 
 int PhotoGalleryManager::lastPhotoId() const {
-    return Prefs().GetInt(lastPhotoIdKey, 0);
+    return StoredCount::Read(Prefs(), lastPhotoIdKey, kMaxPhotoId);
 }
 
 void PhotoGalleryManager::SetLastPhotoId(int id) {
@@ -156,10 +157,14 @@ fe::Routine PhotoGalleryManager::_SavePhoto(std::uint64_t serial, std::shared_pt
     co_await fe::NextFrame();
     fe::Ref<PhotoGalleryManager> self = this;
     // Atomic: the old file stays whole until the new one replaces it. A missing image fails, logged.
+    // A folder the store has already reported unwritable (once, and on screen) is not logged per photo.
+    bool logFailure = Prefs().SaveProblem().empty();
     gameObject()->OwnerWorld().Service<fe::PngEncoder>().SaveAsync(
-        std::move(image), std::move(path), [self, serial](bool written) {
+        std::move(image), std::move(path),
+        [self, serial](bool written) {
             if (self) self->OnSaveFinished(serial, written);
-        });
+        },
+        logFailure);
 }
 
 void PhotoGalleryManager::OnSaveFinished(std::uint64_t serial, bool written) {

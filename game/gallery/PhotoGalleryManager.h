@@ -33,6 +33,8 @@ public:
 
     static constexpr const char* lastPhotoIdKey = "pgLastPhotoId";
     static constexpr const char* likesKeyPrefix = "frostovaLikes_";
+    // Photo ids are level numbers: far more than the game ships, far fewer than a list can hold.
+    static constexpr int kMaxPhotoId = 10000;
 
     fe::Event<bool> OnPhotoGalleryActive;
     std::string shareLink; // the store page sent along with a shared photo

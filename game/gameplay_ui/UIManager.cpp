@@ -81,7 +81,7 @@ void UIManager::OnDestroy() {
 }
 
 std::string UIManager::LevelLabel(int playedLevels) {
-    return "LEVEL " + fe::NumberFormat::TwoDigits(playedLevels + 1);
+    return "LEVEL " + fe::NumberFormat::TwoDigits(std::int64_t{playedLevels} + 1);
 }
 
 // --- main menu

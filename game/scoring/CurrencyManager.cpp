@@ -1,6 +1,7 @@
 #include "game/scoring/CurrencyManager.h"
 
 #include "game/core/Singleton.h"
+#include "game/core/StoredCount.h"
 #include "game/scoring/AccuracyManager.h"
 
 #include "engine/core/GameObject.h"
@@ -15,7 +16,7 @@ fe::Ref<CurrencyManager> CurrencyManager::instance;
 void CurrencyManager::Awake() {
     Singleton::Claim(instance, this, Singleton::Kind::FirstWinsCopyDestroyed);
     // A losing copy reads it too, as it did before it was destroyed.
-    currencyAmount = gameObject()->OwnerWorld().Service<fe::Prefs>().GetInt(currencyKey, 0);
+    currencyAmount = StoredCount::Read(gameObject()->OwnerWorld().Service<fe::Prefs>(), currencyKey);
 }
 
 int CurrencyManager::GetPaymentAmount() const {
@@ -29,7 +30,7 @@ void CurrencyManager::AddCash() {
 }
 
 void CurrencyManager::IncreamentCash(int amount) {
-    currencyAmount += amount;
+    currencyAmount = StoredCount::Add(currencyAmount, amount);
     Store();
     fe::Log::Info("Cash added: {}: Current amount: {}", amount, currencyAmount);
 }

@@ -1,6 +1,7 @@
 #include "game/scoring/FollowerManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/StoredCount.h"
 #include "game/core/Utility.h"
 
 #include "engine/core/GameObject.h"
@@ -39,7 +40,7 @@ fe::Prefs& FollowerManager::Prefs() const {
 }
 
 void FollowerManager::Start() {
-    followerCount = Prefs().GetInt(followerCountKey, 0);
+    followerCount = StoredCount::Read(Prefs(), followerCountKey);
     if (followerCountText) followerCountText->SetText(Utility::FormatN0(followerCount));
     if (glowImg) glowImg->SetAlpha(0.0f);
     Invoke(&FollowerManager::UpdatePopularity, 0.3f);
@@ -62,7 +63,7 @@ void FollowerManager::UpdatePopularity() {
         fe::TweenLocalRotate(arrow, glm::vec3(0.0f, 0.0f, p.angle), kTurnTime, fe::RotateMode::Shortest);
         arrowPunch_ = fe::TweenPunchScale(arrow, glm::vec3(0.2f), 0.3f, 10, 1.0f).SetLoops(-1);
     }
-    int total = followerCount + gain;
+    int total = StoredCount::Add(followerCount, gain);
     if (glowImg) fe::TweenAlpha(glowImg.Get(), 1.0f, 0.3f).SetLoops(-1, fe::LoopType::Restart);
     if (Utility* utility = Utility::instance) {
         // The count runs on the common scene's Utility and may end after the shop has gone.

@@ -3,6 +3,7 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/StoredCount.h"
 #include "game/core/Utility.h"
 #include "game/gallery/PhotoGalleryManager.h"
 #include "game/scoring/AccuracyManager.h"
@@ -178,11 +179,12 @@ void UIGameEnd::ShowPayment() {
     }
     if (!currency) return;
     int balance = currency->currencyAmount;
+    int after = StoredCount::Add(balance, payment);
     fe::Ref<UIGameEnd> self = this;
     if (Utility* utility = Utility::instance) {
         // The count runs on the common scene's Utility: next may end this scene before it does.
         utility->UpdateText(
-            cashText, balance, balance + payment, kCashCountTime,
+            cashText, balance, after, kCashCountTime,
             [self] {
                 if (self && !self->leaving_) self->OnCashCountStart();
             },
@@ -191,7 +193,7 @@ void UIGameEnd::ShowPayment() {
             },
             {}, kCashCountDelay);
     } else if (cashText) {
-        cashText->SetText(Utility::FormatN0(balance + payment));
+        cashText->SetText(Utility::FormatN0(after));
     }
     currency->AddCash(); // stored at once, before the text has counted
 }

@@ -9,12 +9,11 @@
 #include "game/content/scenes/GameContent.h"
 #include "game/content/scenes/GameplayScene.h"
 #include "game/content/scenes/ShopScene.h"
-#include "game/core/LevelDataCheck.h"
-#include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/core/RendererSwitches.h"
 #include "game/services/ReducedMotion.h"
 #include "game/setup/AutoPlayer.h"
+#include "game/setup/MasterDataCheck.h"
 #include "game/setup/MaterialCheck.h"
 #include "game/setup/OrderPictureCheck.h"
 
@@ -48,17 +47,6 @@ void BindRendererSwitches(fe::World& world) {
     };
 }
 
-// The data tool's checks, at every start: a file it rejects would misbehave in play, not at load.
-void RefuseBrokenRules(const LevelDataContainer& master, const std::string& file) {
-    auto problems = LevelDataCheck::Run(master);
-    if (problems.empty()) return;
-    std::string expected = problems.front().message;
-    if (problems.size() > 1)
-        expected +=
-            " (and " + std::to_string(problems.size() - 1) + " more; frostova-data validate lists them)";
-    throw LevelDataError(file, problems.front().entry, expected);
-}
-
 // Players and watchers that live across every scene change.
 template <class T>
 T* AddPersistent(fe::World& world, const char* name) {
@@ -73,11 +61,9 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     std::filesystem::path masterFile = LevelDataFile::PathIn(assets);
     auto master = LevelDataFile::Load(masterFile);
     auto& materials = world.Service<fe::MaterialLibrary>();
-    EnvironmentMaterials::Register(materials);
-    CreamMaterials::Register(materials, *master);
-    MaterialCheck::Run(*master, materials, masterFile.string());
-    RefuseBrokenRules(*master, masterFile.string());
-    OrderPictureCheck::Refuse(*master, assets / "ui", masterFile.string());
+    MasterDataCheck::RegisterMaterials(materials, *master);
+    // The data tool's checks, at every start: a file it rejects would misbehave in play, not at load.
+    MasterDataCheck::Refuse(*master, materials, assets / "ui", masterFile.string());
     world.Service<GameContent>().masterData = master;
     world.Service<GameContent>().assetDir = assets;
     world.Service<fe::SpriteLibrary>().SetDirectory(assets / "ui");

@@ -1,11 +1,11 @@
 #pragma once
-// Every material the master data names must be in the world's MaterialLibrary before a scene is
-// built: an unknown name stops the load with a LevelDataError naming the file, the entry and the
-// materials there are, never a grey wall later.
+// Every material the master data names must be in the MaterialLibrary the content registers for it:
+// an unknown name is reported with the entry and the materials there are, never a grey wall later.
 
+#include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataContainer.h"
 
-#include <string>
+#include <vector>
 
 namespace fe {
 class MaterialLibrary;
@@ -15,9 +15,8 @@ namespace frostova {
 
 class MaterialCheck {
 public:
-    // `file` names the master data in the error.
-    static void Run(const LevelDataContainer& master, const fe::MaterialLibrary& library,
-                    const std::string& file);
+    static std::vector<LevelDataProblem> Run(const LevelDataContainer& master,
+                                             const fe::MaterialLibrary& library);
 };
 
 } // namespace frostova

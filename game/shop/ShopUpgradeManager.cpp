@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SaveFile.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace frostova {
 
@@ -54,9 +57,7 @@ void ShopUpgradeManager::Start() {
     if (upgradeOpenButton) upgradeOpenButton->transform()->SetLocalScale(glm::vec3(0.0f));
     if (ShopManager::instance)
         ShopManager::instance->OnOrderPlacedEvent.Subscribe(this, &ShopUpgradeManager::OnOrderPlaced);
-    purchasedIndices =
-        ShopPurchases::Reconcile(gameObject()->OwnerWorld().Service<fe::Prefs>(),
-                                 fe::SaveFile::InDataFolder(), saveKey, static_cast<int>(Upgradables.size()));
+    purchasedIndices = LoadPurchases();
     for (std::size_t i = 0; i < Upgradables.size(); ++i)
         if (UpgradableItem* item = Upgradables[i].Item.Get())
             item->Initialize(static_cast<int>(i), IsPurchased(static_cast<int>(i)));
@@ -74,6 +75,26 @@ void ShopUpgradeManager::OnDestroy() {
 void ShopUpgradeManager::OnOrderPlaced(ClientEntity*) {
     if (!upgradeOpenButton) return;
     fe::TweenScale(upgradeOpenButton->transform(), 1.0f, 0.3f).SetEase(fe::Ease::OutBack).SetDelay(0.6f);
+}
+
+// A purchase cut short is finished first. Ids outside the list or bought twice would count as
+// upgrades that do not exist: they are dropped and the file as it was is kept aside.
+std::vector<int> ShopUpgradeManager::LoadPurchases() const {
+    fe::SaveFile save = fe::SaveFile::InDataFolder();
+    const std::vector<int> saved = ShopPurchases::Reconcile(gameObject()->OwnerWorld().Service<fe::Prefs>(), save,
+                                                            saveKey, static_cast<int>(Upgradables.size()));
+    std::vector<int> kept;
+    for (int index : saved) {
+        bool known = index >= 0 && index < static_cast<int>(Upgradables.size());
+        if (known && std::find(kept.begin(), kept.end(), index) == kept.end()) kept.push_back(index);
+    }
+    if (kept.size() != saved.size()) {
+        fe::Log::Error(
+            "{}: {} of its {} upgrade ids name no upgrade or repeat one; dropped, the file kept as {}",
+            saveKey, saved.size() - kept.size(), saved.size(),
+            save.SaveKeepingOldAside(saveKey, kept).string());
+    }
+    return kept;
 }
 
 bool ShopUpgradeManager::IsPurchased(int index) const {

@@ -73,6 +73,7 @@ protected:
 private:
     void OnOrderPlaced(ClientEntity* ce);
     bool HasEnoughCashForUpgrade() const;
+    std::vector<int> LoadPurchases() const;
     bool IsPurchased(int index) const;
     void CreateItemUIs();
     void PlaceItemUIs();

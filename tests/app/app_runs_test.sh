@@ -122,6 +122,9 @@ for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--
   # shellcheck disable=SC2086
   expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
 done
+expect_exit "option --autoplay-mistakes nan" 64 "" -- "$game" "${quick[@]}" --autoplay --autoplay-mistakes nan
+expect_exit "option --screenshot ''" 64 "" -- "$game" "${quick[@]}" --screenshot ""
+expect_exit "option --data-dir ''" 64 "" -- "$game" "${quick[@]}" --data-dir ""
 
 printf 'wait-for scene Shop\nfly away\n' >"$work/broken.script"
 expect_exit "broken script" 6 "$work/broken.script:2: unknown step" -- "$game" --offscreen --mute --size 180x320 \

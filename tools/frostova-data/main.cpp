@@ -8,10 +8,9 @@
 
 #include "game/content/orders/IngredientMark.h"
 #include "game/content/orders/OrderPicture.h"
-#include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
-#include "game/setup/OrderPictureCheck.h"
+#include "game/setup/MasterDataCheck.h"
 
 #include "engine/platform/AtomicFile.h"
 
@@ -48,21 +47,18 @@ std::filesystem::path UiFolderOf(const std::string& file, const std::string& giv
 
 int Validate(const std::string& file, const std::filesystem::path& ui) {
     auto master = LevelDataFile::Load(file);
-    auto problems = LevelDataCheck::Run(*master);
-    for (auto& p : OrderPictureCheck::Run(*master, ui))
-        problems.push_back(p);
-    int rc = Report(file, problems);
+    int rc = Report(file, MasterDataCheck::Run(*master, ui));
     if (rc == 0) std::cout << file << ": " << master->LevelData.size() << " levels, no problems\n";
     return rc;
 }
 
-int Update(const std::string& file) {
+int Update(const std::string& file, const std::filesystem::path& ui) {
     auto master = LevelDataFile::Load(file);
     master->OnValidate();
     master->UpdateAllLevelData();
     LevelDataFile::Save(*master, file);
     std::cout << file << ": written\n";
-    return Report(file, LevelDataCheck::Run(*master));
+    return Report(file, MasterDataCheck::Run(*master, ui));
 }
 
 int List(const std::string& file) {
@@ -125,14 +121,14 @@ int main(int argc, char** argv) {
     CLI::App* list = add("list", "One line per level");
     CLI::App* bake = add("bake", "Draw every level's order picture from its right answers");
     std::string ui;
-    for (CLI::App* command : {validate, bake})
+    for (CLI::App* command : {validate, update, bake})
         command->add_option("--ui", ui, "Interface art folder (default: ui/ beside the data folder)");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (*validate) return Validate(file, UiFolderOf(file, ui));
         if (*bake) return Bake(file, UiFolderOf(file, ui));
-        if (*update) return Update(file);
+        if (*update) return Update(file, UiFolderOf(file, ui));
         if (*list) return List(file);
     } catch (const LevelDataError& e) {
         std::cerr << "error: " << e.what() << "\n";

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fe {
@@ -27,6 +28,18 @@ std::string UtcNow() {
     return text;
 }
 
+// A line cut short (a full disk) is taken back, so the next one does not run on from its half.
+bool WriteWhole(int fd, const std::string& text, bool created) {
+    struct stat before {};
+    if (!created && ::fstat(fd, &before) != 0) return false;
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n == static_cast<ssize_t>(text.size())) return true;
+    int error = n < 0 ? errno : ENOSPC; // short: the disk filled up mid-line
+    if (n > 0 && ::ftruncate(fd, before.st_size) != 0) error = errno;
+    errno = error;
+    return false;
+}
+
 } // namespace
 
 AnalyticsOutbox::AnalyticsOutbox(std::filesystem::path file) : file_(std::move(file)) {}
@@ -42,10 +55,16 @@ bool AnalyticsOutbox::Append(const std::string& service, const std::string& call
     // Invalid UTF-8 from a caller is replaced, never allowed to throw out of an analytics call.
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    bool created = false;
+    int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+        created = fd >= 0;
+    }
+    bool written = fd >= 0 && WriteWhole(fd, text, created);
     int error = errno;
     if (fd >= 0) ::close(fd);
+    if (!written && created) ::unlink(file_.c_str()); // a full disk leaves no empty outbox behind
     if (!written && !reported_) {
         reported_ = true;
         Log::Error("analytics outbox {} cannot be written: {}", file_.string(), std::strerror(error));

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop analytics back ends' destination: every call is appended as one JSON line to a file in
 // the data folder (nothing leaves the machine). Each line is written with a single append, so a crash
-// loses at most the call in progress and never tears an earlier line.
+// loses at most the call in progress and never tears an earlier line; a full disk leaves neither an
+// empty file nor half a line.
 
 #include <nlohmann/json.hpp>
 

@@ -206,6 +206,10 @@ DressPart::Built DressPart::BuildStrawberry(fe::World& world, fe::Transform* par
     return built;
 }
 
+bool DressPart::Knows(const std::string& name) {
+    return name == "DressDefault" || name == "DressFlower" || name == "DressStrawberry";
+}
+
 bool DressPart::Register(fe::World& world, const std::string& name) {
     using BuildFn = Built (*)(fe::World&, fe::Transform*, const std::vector<glm::vec2>&);
     BuildFn build = name == "DressDefault"      ? &DressPart::BuildDefault

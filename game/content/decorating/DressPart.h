@@ -33,6 +33,7 @@ public:
 
     // Registers the template a level names when it is one of the three; false for any other name.
     static bool Register(fe::World& world, const std::string& name);
+    static bool Knows(const std::string& name);
 
     // Clear of the sponge and of the cream that runs down over it.
     static constexpr float Clearance = 0.07f;

@@ -15,8 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <regex>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace fe;
 using namespace fe::test;
@@ -99,6 +103,36 @@ TEST(AnalyticsOutbox, EveryCallOfTheThreeServicesIsOneJsonLineInOrder) {
               json::parse(R"([{"name":"level","value":"3"},{"name":"score","value":"80"}])"))
         << "parameters keep their order";
     EXPECT_FALSE(lines[10].contains("parameters"));
+}
+
+// Appends one line in a child whose files may not grow past `limit` bytes (as on a full disk);
+// true when the append reported the failure.
+bool AppendFails(const fs::path& file, std::uintmax_t limit) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG instead of killing
+        rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        bool appended = AnalyticsOutbox(file).Append("GameAnalytics", "NewDesignEvent", {{"eventName", "x"}});
+        ::_exit(appended ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(AnalyticsOutbox, AFullDiskLeavesNeitherAnEmptyFileNorAHalfLine) {
+    TempFolder dir;
+    fs::path file = dir.path / AnalyticsOutbox::fileName;
+    EXPECT_TRUE(AppendFails(file, 0));
+    EXPECT_FALSE(fs::exists(file)) << "no empty outbox";
+
+    const std::string kept = "{\"time\":\"t\",\"service\":\"GameAnalytics\",\"call\":\"Initialize\"}\n";
+    WriteAll(file, kept);
+    EXPECT_TRUE(AppendFails(file, kept.size() + 10)); // room for a piece of the line only
+    EXPECT_EQ(ReadAll(file), kept) << "the piece is taken back";
+    EXPECT_FALSE(AppendFails(file, 1u << 20));
+    EXPECT_EQ(OutboxLines(dir.path).size(), 2u) << "and the next line lands whole";
 }
 
 TEST(AnalyticsOutbox, DesktopTrackingRequestIsAnsweredOnALaterFrame) {

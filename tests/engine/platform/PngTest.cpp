@@ -96,6 +96,16 @@ TEST(PngEncoder, AFailedWriteIsReportedAndLogged) {
     ASSERT_TRUE(StepUntil(world, [&] { return written.has_value(); }));
     EXPECT_FALSE(*written);
     EXPECT_TRUE(log.Contains((blocker / "photo.png").string()));
+    EXPECT_TRUE(log.Contains("Not a directory")) << "with the reason";
+    EXPECT_EQ(log.Lines().size(), 1u) << "on one line";
+
+    written.reset();
+    world.Service<PngEncoder>().SaveAsync(
+        std::make_shared<PixelImage>(Gradient(2, 2)), blocker / "next.png", [&](bool ok) { written = ok; },
+        false);
+    ASSERT_TRUE(StepUntil(world, [&] { return written.has_value(); }));
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(log.Lines().size(), 1u) << "a caller that has said why keeps it quiet";
 }
 
 TEST(PngEncoder, ASaveStillQueuedAtShutdownIsWritten) {

@@ -162,6 +162,40 @@ TEST(Prefs, IntegersOutsideThe32BitRangeAreCorruptValues) {
     }
 }
 
+TEST(Prefs, AFileFarBeyondAnyStoreIsKeptAsideUnparsed) {
+    auto nested = [](int depth) {
+        return "{\"Frostova_Level\": 4, \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {{nested(8), true},
+                          {nested(100000), false}, // crashed every start
+                          {nested(20000), false},  // rewritten at 800 MB
+                          {"{\"Frostova_Level\": 4, \"x\": \"" + std::string(5 << 20, 'a') + "\"}", false}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::path file = dir.path / "prefs.json";
+        std::ofstream(file) << c.text;
+        LogCapture log;
+        {
+            Prefs prefs(file);
+            EXPECT_EQ(prefs.GetInt("Frostova_Level"), c.kept ? 4 : 0) << c.text.size();
+            prefs.SetInt("Frostova_Level", 5);
+        }
+        EXPECT_EQ(log.Contains("unreadable"), !c.kept) << c.text.size();
+        EXPECT_LT(fs::file_size(file), c.kept ? 1000u : 100u) << "the rewrite stays small";
+        int aside = 0;
+        for (auto& entry : fs::directory_iterator(dir.path))
+            if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) {
+                ++aside;
+                EXPECT_EQ(fs::file_size(entry.path()), c.text.size()) << "kept as it was";
+            }
+        EXPECT_EQ(aside, c.kept ? 0 : 1);
+    }
+}
+
 TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
     WorldSettings settings;
     settings.dataDir = "/proc"; // exists, and not even root may create files in it

@@ -32,11 +32,16 @@ TEST(SaveFile, RoundTripsInTheWorldsDataFolder) {
 
 TEST(SaveFile, CorruptContentIsReportedKeptAsideAndAbsent) {
     struct Case {
-        const char* content;
+        std::string content;
         const char* reason;
     };
+    std::string longList = "[0";
+    for (int i = 0; i < 40000; ++i)
+        longList += ", 1";
     const Case cases[] = {
         {"[1, 2,", "parse"},
+        {longList + "]", "bytes"},           // well formed, but no save is that long
+        {std::string(30000, '['), "nested"}, // refused before it is built
         {"{\"a\": 1}", "expected a JSON array of integers"},
         {"[1, \"two\"]", "element 1 is not a 32-bit integer"},
         {"[1, 2.5]", "element 1"},
@@ -48,10 +53,10 @@ TEST(SaveFile, CorruptContentIsReportedKeptAsideAndAbsent) {
         SaveFile saves(dir.path);
         WriteAll(dir.path / "shopPurchase.txt", c.content);
         LogCapture log;
-        EXPECT_FALSE(saves.Exists("shopPurchase.txt")) << c.content;
+        EXPECT_FALSE(saves.Exists("shopPurchase.txt")) << c.content.size();
         EXPECT_FALSE(fs::exists(dir.path / "shopPurchase.txt"));
         auto aside = AsideCopies(dir.path, "shopPurchase.txt");
-        ASSERT_EQ(aside.size(), 1u) << c.content;
+        ASSERT_EQ(aside.size(), 1u) << c.content.size();
         EXPECT_EQ(ReadAll(aside[0]), c.content) << "kept exactly as it was";
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);

@@ -1,8 +1,10 @@
 #include "TestLevels.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/StoredCount.h"
 #include "game/services/AnalyticsManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/analytics/AnalyticsServices.h"
@@ -10,6 +12,8 @@
 #include "engine/platform/analytics/RecordingGameAnalytics.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <algorithm>
 #include <limits>
@@ -139,13 +143,23 @@ TEST_F(GameManagerFixture, StoredIndexPastTheLevelListStartsFromTheFirstLevel) {
     }
 }
 
-TEST_F(GameManagerFixture, APlayedCountAtTheTopOfTheRangeSaturates) {
-    world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", std::numeric_limits<int>::max());
-    GameManager* manager = CreateManager(5);
-    manager->OnGameComplete();
-    EXPECT_EQ(GameManager::GetPlayedLevel(), std::numeric_limits<int>::max());
-    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), std::numeric_limits<int>::max());
-    EXPECT_EQ(GameManager::GetCurrentLevel(), 1);
+TEST_F(GameManagerFixture, APlayedCountOutsideItsRangeIsBroughtInOnceAndSaturates) {
+    const int top = StoredCount::kMax;
+    const struct {
+        int stored, read, afterLevel;
+    } cases[] = {{std::numeric_limits<int>::max(), top, top}, {top, top, top}, {-7, 0, 1}, {41, 41, 42}};
+    for (auto c : cases) {
+        fe::LogCapture log;
+        world.Service<fe::Prefs>().SetInt("Frostova_PlayedLevel", c.stored);
+        GameManager* manager = CreateManager(5);
+        EXPECT_EQ(GameManager::GetPlayedLevel(), c.read) << c.stored;
+        EXPECT_EQ(log.Contains("\"Frostova_PlayedLevel\" holds"), c.read != c.stored) << c.stored;
+        manager->OnGameComplete();
+        EXPECT_EQ(GameManager::GetPlayedLevel(), c.afterLevel) << c.stored;
+        EXPECT_EQ(world.Service<fe::Prefs>().GetInt("Frostova_PlayedLevel"), c.afterLevel) << c.stored;
+        fe::Destroy(manager->gameObject());
+        world.Step(0.02f);
+    }
 }
 
 TEST_F(GameManagerFixture, SurvivesTheUnloadOfItsScene) {

@@ -157,6 +157,10 @@ TEST(LevelDataCheck, FindsEachBrokenRule) {
         // Two queue and a newcomer must differ from both: with two models the draw never ends.
         {"two clients", [](LevelDataContainer& m) { m.ClientPrefabs.pop_back(); }, "ClientPrefabs",
          "has 2 client(s), expected at least 3"},
+        {"two levels of one name", [](LevelDataContainer& m) { m.LevelData[1].name = "L0"; },
+         "LevelData[1] (L0).name", "LevelData[0] (L0) already has the name 'L0'"},
+        {"two cakes of one name", [](LevelDataContainer& m) { m.cakePrefabs[2].name = "CakeOne"; },
+         "cakePrefabs[2].name", "cakePrefabs[0] already has the name 'CakeOne'"},
     };
     EXPECT_TRUE(LevelDataCheck::Run(*MakeMaster(2)).empty())
         << LevelDataCheck::Describe(LevelDataCheck::Run(*MakeMaster(2)));
@@ -216,6 +220,10 @@ TEST(LevelDataFile, BadFilesNameTheFileTheEntryAndWhatWasExpected) {
         {[](json& d) { d["CreamOptions"][3]["color"][1] = 2.5; }, "CreamOptions[3].color[1]", "0 to 1"},
         {[](json& d) { d["cakePrefabs"][0]["CakeItem"]["LayerCount"] = 0; },
          "cakePrefabs[0].CakeItem.LayerCount", "at least 1"},
+        {[](json& d) { d["cakePrefabs"][0]["CakeItem"]["LayerCount"] = 4294967297u; },
+         "cakePrefabs[0].CakeItem.LayerCount", "fits in 32 bits, got 4294967297"},
+        {[](json& d) { d["cakePrefabs"][1]["CakeItem"]["LayerCount"] = -4294967295; },
+         "cakePrefabs[1].CakeItem.LayerCount", "fits in 32 bits"},
         {[](json& d) { d.erase("GlitterOptions"); }, "GlitterOptions", "required"},
         {[](json& d) { d["LevelData"] = json::array(); }, "LevelData", "at least one level"},
     };

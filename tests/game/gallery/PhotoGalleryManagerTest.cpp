@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/ImageLoader.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/PngEncoder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/RecordingShareSheet.h"
 #include "engine/platform/ShareSheet.h"
@@ -104,6 +105,28 @@ TEST_F(PhotoGalleryManagerFixture, ListsEveryIdUpToTheHighestSaved) {
     EXPECT_EQ(PixelsOf(PathOf(1)), expectedOne);
     EXPECT_FALSE(fs::exists(PathOf(2))) << "listed all the same";
     EXPECT_EQ(PixelsOf(PathOf(3)), fe::TextureImage::Read(*texture)->rgba);
+}
+
+TEST_F(PhotoGalleryManagerFixture, AStoredHighestIdOutsideItsRangeIsBroughtIn) {
+    const struct {
+        int stored, listed;
+    } cases[] = {{2147483647, PhotoGalleryManager::kMaxPhotoId},
+                 {3000000, PhotoGalleryManager::kMaxPhotoId},
+                 {-4, 0},
+                 {3, 3}};
+    for (auto c : cases) {
+        prefs.SetInt("pgLastPhotoId", c.stored);
+        std::vector<PhotoData> photos = gallery->PhotoDatas();
+        ASSERT_EQ(photos.size(), static_cast<std::size_t>(c.listed)) << c.stored;
+        if (!photos.empty()) {
+            EXPECT_EQ(photos.back().PhotoId, c.listed);
+        }
+        EXPECT_EQ(LastId(), c.listed) << "written back";
+        EXPECT_EQ(Logged("\"pgLastPhotoId\" holds"), c.listed != c.stored) << c.stored;
+        log.Clear();
+    }
+    Save(7, Photo(1), 12);
+    EXPECT_EQ(LastId(), 7) << "and saving goes on from there";
 }
 
 TEST_F(PhotoGalleryManagerFixture, SameIdTwiceReplacesThePhotoAndEachSaveHearsItsOwnEnd) {
@@ -262,6 +285,22 @@ TEST(PhotoGalleryManager, AStartForgetsTheNewestPhotoAKillKeptFromItsFile) {
         EXPECT_EQ(prefs.HasKey("frostovaLikes_3"), c.lastAfter == 3);
         EXPECT_TRUE(prefs.HasKey("frostovaLikes_1"));
     }
+}
+
+TEST(PhotoGalleryManager, AFolderThatCannotBeWrittenIsSaidOnceNotForEveryPhoto) {
+    fe::LogCapture log;
+    fe::World world(fe::WorldSettings{.dataDir = "/proc", .seed = 1}); // not even root may write there
+    PhotoGalleryManager* gallery = PhotoGalleryManagerPart::Build(world).manager;
+    for (int id : {1, 2})
+        gallery->SavePhoto(id, fe::Sprite::FromImage(Photo(10)), 10, {});
+    world.Step(0.02f);
+    world.Service<fe::PngEncoder>().WaitIdle();
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(log.Count("cannot be written"), 1) << "the store said it";
+    EXPECT_FALSE(log.Contains("frostova_1.png"));
+    EXPECT_FALSE(log.Contains("frostova_2.png"));
+    EXPECT_EQ(world.Service<fe::Prefs>().GetInt("pgLastPhotoId"), 0) << "neither photo is listed";
 }
 
 TEST(PhotoGalleryManager, WithoutADataFolderNothingIsSavedOrShared) {

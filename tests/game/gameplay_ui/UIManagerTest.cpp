@@ -119,7 +119,8 @@ struct HudRig : DecoratingRig {
 struct HudFixture : ::testing::Test, HudRig {};
 
 TEST(HudLevel, TheLabelShowsThePlayedCountPlusOneWithAtLeastTwoDigits) {
-    const std::pair<int, const char*> cases[] = {{0, "LEVEL 01"}, {9, "LEVEL 10"}, {123, "LEVEL 124"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "LEVEL 01"}, {9, "LEVEL 10"}, {123, "LEVEL 124"}, {2147483647, "LEVEL 2147483648"}};
     for (const auto& [played, label] : cases) {
         HudRig rig;
         rig.BuildHud(1, {IngredientType::Pink}, true, played);

@@ -1,5 +1,6 @@
 #include "game/scoring/CurrencyManager.h"
 #include "game/content/scoring/CurrencyManagerPart.h"
+#include "game/core/StoredCount.h"
 #include "game/scoring/AccuracyManager.h"
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,27 @@ TEST_F(CurrencyManagerFixture, PaysByTheStarsAndNothingOutsideOneToThree) {
         balance += c.payment;
         EXPECT_EQ(cash->currencyAmount, balance);
         EXPECT_EQ(prefs.GetInt("Frostova_Currency"), balance) << "stored at once";
+    }
+}
+
+TEST_F(CurrencyManagerFixture, AStoredBalanceOutsideItsRangeIsBroughtInOnceAndPaymentsSaturate) {
+    const struct {
+        int stored, read, paid; // paid: after a three-star order
+    } cases[] = {{2147483647, StoredCount::kMax, StoredCount::kMax},
+                 {StoredCount::kMax - 10, StoredCount::kMax - 10, StoredCount::kMax},
+                 {-500, 0, 100}};
+    for (auto c : cases) {
+        prefs.SetInt(CurrencyManager::currencyKey, c.stored);
+        log.Clear();
+        CurrencyManager* cash = Build();
+        EXPECT_EQ(cash->currencyAmount, c.read) << c.stored;
+        EXPECT_EQ(prefs.GetInt(CurrencyManager::currencyKey), c.read) << "written back";
+        EXPECT_EQ(log.Contains("\"Frostova_Currency\" holds"), c.read != c.stored);
+        AccuracyManager::starCount = 3;
+        cash->AddCash();
+        EXPECT_EQ(prefs.GetInt(CurrencyManager::currencyKey), c.paid) << c.stored;
+        fe::Destroy(cash->gameObject());
+        world.Step(0.02f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/scoring/FollowerManager.h"
 #include "game/content/scoring/FollowerManagerPart.h"
 #include "game/core/GameManager.h"
+#include "game/core/StoredCount.h"
 #include "game/core/Utility.h"
 
 #include "engine/core/GameObject.h"
@@ -30,8 +31,9 @@ struct ShopRig {
     GameManager* game = nullptr;
     FollowerManagerPart::Built pill;
 
-    ShopRig(int stars, std::uint32_t seed) : world(fe::WorldSettings{.dataDir = {}, .seed = seed}) {
-        world.Service<fe::Prefs>().SetInt("Frostova_followerCount", kStored);
+    ShopRig(int stars, std::uint32_t seed, int stored = kStored)
+        : world(fe::WorldSettings{.dataDir = {}, .seed = seed}) {
+        world.Service<fe::Prefs>().SetInt("Frostova_followerCount", stored);
         fe::World::BuildBatch batch(world);
         world.CreateObject("Utility")->AddComponent<Utility>();
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -88,6 +90,22 @@ TEST(FollowerManager, GrowsByTheStarsDrawWhileTheArrowTellsHowItWent) {
             EXPECT_FALSE(tweens.IsTweening(rig.pill.arrow->transform())) << "the punch loop ended";
             EXPECT_FALSE(tweens.IsTweening(rig.pill.glow));
         }
+    }
+}
+
+TEST(FollowerManager, AStoredCountOutsideItsRangeIsBroughtInAndGainsSaturate) {
+    const struct {
+        int stored, low, high; // the total after a three-star gain of 100 to 499
+    } cases[] = {{2147483647, StoredCount::kMax, StoredCount::kMax},
+                 {StoredCount::kMax - 50, StoredCount::kMax, StoredCount::kMax},
+                 {-30, 100, 499}};
+    for (auto c : cases) {
+        ShopRig rig(3, 1, c.stored);
+        for (int i = 0; i < 200; ++i)
+            rig.world.Step(kFrame);
+        EXPECT_GE(rig.Stored(), c.low) << c.stored;
+        EXPECT_LE(rig.Stored(), c.high) << c.stored;
+        EXPECT_EQ(rig.pill.countText->Content(), Utility::FormatN0(rig.Stored())) << c.stored;
     }
 }
 

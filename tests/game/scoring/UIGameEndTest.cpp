@@ -6,6 +6,7 @@
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/TestLevels.h"
+#include "game/core/StoredCount.h"
 #include "game/core/Utility.h"
 #include "game/scoring/AccuracyManager.h"
 #include "game/scoring/UIGameEnd.h"
@@ -72,10 +73,10 @@ struct UIGameEndFixture : ::testing::Test {
     void SetUp() override { AccuracyManager::starCount = 0; }
     void TearDown() override { AccuracyManager::starCount = 0; }
 
-    void Build(int stars, std::uint32_t seed = 1) {
+    void Build(int stars, std::uint32_t seed = 1, int balance = kBalance) {
         AccuracyManager::starCount = stars;
         world.emplace(fe::WorldSettings{.dataDir = folder.path, .seed = seed});
-        Prefs().SetInt("Frostova_Currency", kBalance);
+        Prefs().SetInt("Frostova_Currency", balance);
         Prefs().SetInt("Frostova_Level", kLevelIndex);
         sheet = &world->Service<fe::ShareSheet>().Install(std::make_unique<fe::RecordingShareSheet>());
         fe::World::BuildBatch batch(*world);
@@ -196,6 +197,15 @@ TEST_F(UIGameEndFixture, CashShowsTheOldBalanceThenCountsToTheNewOneStoredAtPaym
     EXPECT_EQ(screen.cash->Content(), "1,560");
     EXPECT_EQ(screen.cash->transform()->LocalScale(), glm::vec3(1.0f)) << "and stops when done";
     EXPECT_FALSE(Tweens().IsTweening(screen.cash->transform()));
+}
+
+TEST_F(UIGameEndFixture, ABalanceAtTheTopOfTheRangeCountsToWhatIsStored) {
+    Build(3, 1, 2147483647);
+    EndPhotoMode(Photo(10));
+    ASSERT_TRUE(StepToPayment());
+    Step(3.0f);
+    EXPECT_EQ(Prefs().GetInt("Frostova_Currency"), StoredCount::kMax);
+    EXPECT_EQ(screen.cash->Content(), Utility::FormatN0(StoredCount::kMax));
 }
 
 TEST_F(UIGameEndFixture, StarsLandOneTenthOfASecondApartOnceTheLikesAreCounted) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -32,9 +33,20 @@ TEST(FileGlob, MatchesStarsAndMarksWithinAFolderAndDoubleStarsAcross) {
         {"**", "anything/at/all", true},
         {"", "", true},
         {"*", "", true},
+        {"***/a", "a", false},
+        {"****/a", "a", true},
+        {"*/**/a", "x/a", true},
+        {"a*?", "a/", false},
     };
     for (const auto& [pattern, path, match] : cases)
         EXPECT_EQ(FileGlob::Matches(pattern, path), match) << pattern << " ~ " << path;
+}
+
+TEST(FileGlob, RunsOfStarsNeitherStallNorExhaustTheStack) {
+    std::string path(40, 'a');
+    EXPECT_FALSE(FileGlob::Matches(std::string(36, '*') + "z", path));
+    EXPECT_TRUE(FileGlob::Matches(std::string(36, '*') + "a", path));
+    EXPECT_TRUE(FileGlob::Matches(std::string(1000000, '*'), "photos/2024/a.png"));
 }
 
 TEST(FileGlob, FindsFilesUnderAFolderByRelativePath) {

@@ -4,6 +4,7 @@
 #include "game/core/CommonStuff.h"
 #include "game/core/GameFlowManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelDataCheck.h"
 #include "game/core/LevelDataError.h"
 #include "game/core/LevelDataFile.h"
 #include "game/core/LevelManager.h"
@@ -13,6 +14,7 @@
 #include "game/rendering/PostProcessFeature.h"
 #include "game/rendering/RenderScreenSpaceMetaballs.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/setup/MasterDataCheck.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -205,6 +207,22 @@ TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
         // Well-formed, but a rule of the data tool is broken: the answer cannot be picked.
         {"\"correctGlitter\": \"Yellow\"", "\"correctGlitter\": \"Blue\"",
          "LevelData[0] (Level01).correctGlitter", "Blue is not among the offered glitters"},
+        // Read as 32 bits, this was a one-layer cake.
+        {"\"LayerCount\": 2,", "\"LayerCount\": 4294967297,", "cakePrefabs[1].CakeItem.LayerCount",
+         "fits in 32 bits, got 4294967297"},
+        {"\"name\": \"Level02\"", "\"name\": \"Level01\"", "LevelData[1] (Level01).name",
+         "LevelData[0] (Level01) already has the name 'Level01'"},
+        {"\"name\": \"CakeDrum\"", "\"name\": \"CakeDome\"", "cakePrefabs[2].name",
+         "cakePrefabs[0] already has the name 'CakeDome'"},
+        {"\"ClientTheo\"", "\"ClientTed\"", "ClientPrefabs[1]", "'ClientTed' is no client the game has"},
+        {"\n    \"StickerStar\",", "\n    \"StickerStar\",\n    \"StickerPie\",", "stickerPrefabs[3]",
+         "'StickerPie' is no sticker"},
+        {"\"DessPrefab\": \"DressFlower\"", "\"DessPrefab\": \"DressFlowr\"",
+         "LevelData[1] (Level02).DessPrefab", "'DressFlowr' is no dress"},
+        {"\"DrumLace\"", "\"DrumLac\"", "cakePrefabs[2].CakeItem.Decorations[0]",
+         "'DrumLac' is no decoration"},
+        {"\"CreamButtonPink\"", "\"CreamButtonPnk\"", "CreamOptions[2].creamButton",
+         "expected 'CreamButtonPink'"},
     };
     auto dir = std::filesystem::temp_directory_path() / ("frostova-bad-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "data");
@@ -223,6 +241,18 @@ TEST_F(GameFixture, BadMasterFileAndUnknownSceneStopWithClearErrors) {
             EXPECT_EQ(e.File(), LevelDataFile::PathIn(dir).string());
             EXPECT_EQ(e.Entry(), c.entry) << e.what();
             EXPECT_NE(e.Expected().find(c.expected), std::string::npos) << e.what();
+        }
+        // The data tool's answer is the same.
+        try {
+            auto master = LevelDataFile::Parse(text, "levels.json");
+            auto problems =
+                MasterDataCheck::Run(*master, std::filesystem::path(FROSTOVA_SOURCE_ASSET_DIR) / "ui");
+            ASSERT_FALSE(problems.empty()) << "the tool passed " << c.to;
+            EXPECT_EQ(problems.front().entry, c.entry) << LevelDataCheck::Describe(problems);
+            EXPECT_NE(problems.front().message.find(c.expected), std::string::npos)
+                << problems.front().message;
+        } catch (const LevelDataError& e) {
+            EXPECT_EQ(e.Entry(), c.entry) << e.what();
         }
     }
     std::filesystem::remove_all(dir);

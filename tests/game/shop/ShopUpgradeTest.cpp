@@ -5,6 +5,7 @@
 #include "game/shop/UpgradableUI.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
@@ -66,17 +67,29 @@ TEST(ShopUpgrades, StartFromTheSaveFile) {
         const char* what;
         std::optional<std::string> file;
         std::vector<int> bought;
-        bool redDot; // with 250 cash: only the first upgrade (220) is affordable
+        bool redDot;          // with 250 cash: only the first upgrade (220) is affordable
+        bool cleaned = false; // the file is rewritten without what it should not hold
     };
     const Case cases[] = {
         {"no file", std::nullopt, {}, true},
         {"two, out of order", "[2, 0]", {2, 0}, false},
         {"all", "[0, 1, 2, 3, 4, 5, 6]", {0, 1, 2, 3, 4, 5, 6}, false},
         {"corrupt", "{\"not\": \"a list\"}", {}, true},
+        {"ids past the list", "[10, 11, 12, 13, 14, 15, 16]", {}, true, true},
+        {"repeats and strays", "[3, 3, -1, 7, 3, 3, 3]", {3}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        fe::LogCapture log;
         Upgrades shop(250, c.file);
+        if (c.cleaned) {
+            EXPECT_EQ(Saved(shop.SaveFile()), c.bought);
+            EXPECT_TRUE(log.Contains("name no upgrade or repeat one"));
+            int aside = 0;
+            for (auto& entry : std::filesystem::directory_iterator(shop.SaveFile().parent_path()))
+                aside += entry.path().filename().string().starts_with("shopPurchase.txt.corrupt-");
+            EXPECT_EQ(aside, 1) << "the file as it was is kept";
+        }
         ASSERT_EQ(shop.upgrades.items.size(), static_cast<std::size_t>(kUpgrades));
         EXPECT_EQ(shop.M().purchasedIndices, c.bought);
         EXPECT_EQ(shop.RedDot(), c.redDot);

@@ -157,6 +157,13 @@ void Toppings::Build(fe::World& world, fe::Transform* body, const std::string& n
         Strawberry(world, body);
 }
 
+bool Toppings::Knows(const std::string& name) {
+    for (const char* known :
+         {"StickerStrawberry", "StickerCherry", "StickerStar", "StickerHeart", "StickerMacaron"})
+        if (name == known) return true;
+    return false;
+}
+
 float Toppings::Height(const std::string& name) {
     if (name == "StickerCherry") return 0.12f;
     if (name == "StickerMacaron") return 0.09f;

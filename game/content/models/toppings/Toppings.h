@@ -13,6 +13,8 @@ class Toppings {
 public:
     // The catalogue's names ("StickerStrawberry"...); any other name gets the strawberry.
     static void Build(fe::World& world, fe::Transform* body, const std::string& name);
+    // False for a name that would fall back on the strawberry.
+    static bool Knows(const std::string& name);
     // Roughly how tall the topping stands, for its collider.
     static float Height(const std::string& name);
 };
