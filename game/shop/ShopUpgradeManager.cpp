@@ -81,8 +81,8 @@ void ShopUpgradeManager::OnOrderPlaced(ClientEntity*) {
 // upgrades that do not exist: they are dropped and the file as it was is kept aside.
 std::vector<int> ShopUpgradeManager::LoadPurchases() const {
     fe::SaveFile save = fe::SaveFile::InDataFolder();
-    const std::vector<int> saved = ShopPurchases::Reconcile(gameObject()->OwnerWorld().Service<fe::Prefs>(), save,
-                                                            saveKey, static_cast<int>(Upgradables.size()));
+    const std::vector<int> saved = ShopPurchases::Reconcile(
+        gameObject()->OwnerWorld().Service<fe::Prefs>(), save, saveKey, static_cast<int>(Upgradables.size()));
     std::vector<int> kept;
     for (int index : saved) {
         bool known = index >= 0 && index < static_cast<int>(Upgradables.size());
