@@ -43,9 +43,9 @@ TEST(FileGlob, MatchesStarsAndMarksWithinAFolderAndDoubleStarsAcross) {
 }
 
 TEST(FileGlob, RunsOfStarsNeitherStallNorExhaustTheStack) {
-    std::string path(40, 'a');
-    EXPECT_FALSE(FileGlob::Matches(std::string(36, '*') + "z", path));
-    EXPECT_TRUE(FileGlob::Matches(std::string(36, '*') + "a", path));
+    const std::string path(40, 'a'), stars(36, '*');
+    EXPECT_FALSE(FileGlob::Matches(stars + 'z', path));
+    EXPECT_TRUE(FileGlob::Matches(stars + 'a', path));
     EXPECT_TRUE(FileGlob::Matches(std::string(1000000, '*'), "photos/2024/a.png"));
 }
 
