@@ -49,6 +49,14 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->excludes("--demo")
         ->excludes("--autoplay");
+    int monkey = 0;
+    auto* monkeyOption = cli.add_option("--monkey", monkey,
+                                        "Make this many random gestures between autoplay moves, then quit; "
+                                        "exit code 7 when the game gets stuck")
+                             ->check(CLI::Range(1, 100000000))
+                             ->excludes("--demo")
+                             ->excludes("--autoplay")
+                             ->excludes("--script");
     int levels = 0;
     auto* levelsOption =
         cli.add_option("--levels", levels, "Quit once this many levels have been completed in this run")
@@ -83,6 +91,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     if (*dtOption) o.fixedDt = fixedDt;
     if (*seedOption) o.seed = seed;
     if (*levelsOption) o.levels = levels;
+    if (*monkeyOption) o.monkey = monkey;
     return o;
 }
 

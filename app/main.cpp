@@ -8,6 +8,7 @@
 #include "game/setup/GameSetup.h"
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -21,7 +22,9 @@ void StartGame(frostova::App& app, const frostova::AppOptions& options,
                                // Offscreen, the share only copies into the data folder.
                                .autoplayShares = options.offscreen || options.autoplayShares,
                                .script = std::move(script),
-                               .levels = options.levels};
+                               .levels = options.levels,
+                               .monkey = options.monkey,
+                               .monkeySeed = options.seed.value_or(0)};
     app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {
         run = frostova::SetupGame(world, game);
         if (run.script)
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     auto parsed = frostova::AppOptions::Parse(argc, argv);
     if (auto* code = std::get_if<int>(&parsed)) return *code;
     auto& options = std::get<frostova::AppOptions>(parsed);
+    // A monkey run always has a seed, logged, so any run can be replayed.
+    if (options.monkey && !options.seed) options.seed = std::random_device{}();
     frostova::App app(options);
     if (options.demo == "cake") {
         app.bootstrap = frostova::BuildDemoScene;

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct GameOptions {
     bool autoplayShares = false;    // it taps share on the results (a share that stays in the data folder)
     std::optional<Script> script{}; // played through the finger from the first frame
     std::optional<int> levels{};    // the run is over once this many levels are completed
+    std::optional<int> monkey{};    // random gestures to make, between the autoplay's moves
+    std::uint32_t monkeySeed = 0;
 };
 
 GameRun SetupGame(fe::World& world, const GameOptions& options);
