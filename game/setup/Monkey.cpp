@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/setup/CanvasPoint.h"
+#include "game/setup/autoplay/WayBackRule.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -40,6 +41,7 @@ void Monkey::Awake() {
     finger_ = std::make_unique<PointerDriver>(input, "monkey");
     second_ = std::make_unique<PointerDriver>(input, "monkey");
     second_->pointerId = kSecondFinger;
+    if (player) player->AddRule(std::make_unique<WayBackRule>());
     fe::Log::Info("monkey: seed {}, {} events", seed, events);
 }
 
