@@ -59,7 +59,10 @@ void Monkey::Update() {
     if (GameManager::instance) {
         int played = GameManager::GetPlayedLevel();
         if (!firstPlayed_) firstPlayed_ = played;
-        levels_ = played - *firstPlayed_;
+        if (played - *firstPlayed_ != levels_) {
+            levels_ = played - *firstPlayed_;
+            fe::Log::Info("monkey: {} levels completed after {} events", levels_, made_);
+        }
     }
     finger_->Update(dt);
     second_->Update(dt);
