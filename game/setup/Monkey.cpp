@@ -148,28 +148,28 @@ void Monkey::TwoFingers(const Aim& aim) {
 }
 
 Monkey::Aim Monkey::PickAim() {
-    if (rng_.Value() < 0.5f) {
-        std::vector<fe::RectTransform*> widgets = widgets_->Interactive();
-        std::erase_if(widgets, [this](fe::RectTransform* w) { return !widgets_->Check(*w, false).Ready(); });
-        if (!widgets.empty()) {
-            fe::RectTransform* widget =
-                widgets[static_cast<std::size_t>(rng_.Range(0, static_cast<int>(widgets.size())))];
-            const std::string& name = widget->gameObject()->Name();
-            fe::UiRect rect = widget->WorldRect();
-            glm::vec2 screen = gameObject()->OwnerWorld().Service<fe::Input>().ScreenSize();
-            glm::vec2 inside{rng_.Range(0.1f, 0.9f), rng_.Range(0.1f, 0.9f)};
-            if (rng_.Value() < 0.75f) return {rect.Min() + inside * rect.Size(), name};
-            // Just past one edge, where a thumb slips.
-            glm::vec2 slip{rng_.Range(2.0f, 40.0f), rng_.Range(2.0f, 40.0f)};
-            glm::vec2 beside = rng_.Value() < 0.5f
-                                   ? glm::vec2(rng_.Value() < 0.5f ? rect.x - slip.x : rect.Max().x + slip.x,
-                                               rect.y + inside.y * rect.height)
-                                   : glm::vec2(rect.x + inside.x * rect.width,
-                                               rng_.Value() < 0.5f ? rect.y - slip.y : rect.Max().y + slip.y);
-            return {glm::clamp(beside, glm::vec2(0.0f), screen - 1.0f), "beside " + name};
-        }
-    }
-    return {RandomPoint(), ""};
+    if (rng_.Value() >= 0.5f) return {RandomPoint(), ""};
+    std::vector<fe::RectTransform*> widgets = widgets_->Interactive();
+    std::erase_if(widgets, [this](fe::RectTransform* w) { return !widgets_->Check(*w, false).Ready(); });
+    if (widgets.empty()) return {RandomPoint(), ""};
+    fe::RectTransform* widget =
+        widgets[static_cast<std::size_t>(rng_.Range(0, static_cast<int>(widgets.size())))];
+    const std::string& name = widget->gameObject()->Name();
+    fe::UiRect rect = widget->WorldRect();
+    glm::vec2 inside{rng_.Range(0.1f, 0.9f), rng_.Range(0.1f, 0.9f)};
+    if (rng_.Value() < 0.75f) return {rect.Min() + inside * rect.Size(), name};
+    return {Beside(rect, inside), "beside " + name};
+}
+
+glm::vec2 Monkey::Beside(const fe::UiRect& rect, glm::vec2 along) {
+    // Just past one edge, where a thumb slips.
+    glm::vec2 slip{rng_.Range(2.0f, 40.0f), rng_.Range(2.0f, 40.0f)};
+    bool side = rng_.Value() < 0.5f, low = rng_.Value() < 0.5f;
+    glm::vec2 at =
+        side ? glm::vec2(low ? rect.x - slip.x : rect.Max().x + slip.x, rect.y + along.y * rect.height)
+             : glm::vec2(rect.x + along.x * rect.width, low ? rect.y - slip.y : rect.Max().y + slip.y);
+    glm::vec2 screen = gameObject()->OwnerWorld().Service<fe::Input>().ScreenSize();
+    return glm::clamp(at, glm::vec2(0.0f), screen - 1.0f);
 }
 
 glm::vec2 Monkey::RandomPoint() {

@@ -21,6 +21,10 @@
 #include <optional>
 #include <string>
 
+namespace fe {
+struct UiRect;
+} // namespace fe
+
 namespace frostova {
 
 class Monkey : public fe::Component {
@@ -58,6 +62,7 @@ private:
     void Drag(const Aim& aim);
     void TwoFingers(const Aim& aim);
     Aim PickAim();
+    glm::vec2 Beside(const fe::UiRect& rect, glm::vec2 along);
     glm::vec2 RandomPoint();
     int IdleFramesAfter();
     void Watch(float deltaTime, int gestures);

@@ -1,6 +1,6 @@
 // frostova-monkey: the game's monkey run without a window or renderer, so long runs and sanitizer runs
-// cover the game's logic, interface and input at full speed. Same seed and frame time as
-// `frostova --monkey`, same gestures. Exit codes: 0 done, 5 bad game data, 7 stuck, 64 bad command line.
+// cover the game's logic, interface and input at full speed (photos are not captured). The same seed
+// replays the same run. Exit codes: 0 done, 5 bad game data, 7 stuck, 64 bad command line.
 
 #include "game/core/LevelDataError.h"
 #include "game/setup/GameSetup.h"
