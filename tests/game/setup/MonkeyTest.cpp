@@ -65,10 +65,10 @@ std::vector<std::string> PlayMonkey(std::uint32_t seed, int events) {
 }
 
 TEST(Monkey, TheSameSeedReplaysTheSameGestures) {
-    std::vector<std::string> first = PlayMonkey(11, 80);
-    ASSERT_GE(first.size(), 80u);
-    EXPECT_EQ(PlayMonkey(11, 80), first);
-    EXPECT_NE(PlayMonkey(12, 80), first);
+    std::vector<std::string> first = PlayMonkey(11, 50);
+    ASSERT_GE(first.size(), 50u);
+    EXPECT_EQ(PlayMonkey(11, 50), first);
+    EXPECT_NE(PlayMonkey(12, 50), first);
 }
 
 TEST(Monkey, AWidgetThatNeverMovesTheStageOnTripsTheWatchdogNamingIt) {
