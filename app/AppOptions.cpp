@@ -70,6 +70,14 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->excludes("--demo")
         ->excludes("--autoplay");
+    int monkey = 0;
+    auto* monkeyOption = cli.add_option("--monkey", monkey,
+                                        "Make this many random gestures between autoplay moves, then quit; "
+                                        "exit code 7 when the game gets stuck")
+                             ->check(CLI::Range(1, 100000000))
+                             ->excludes("--demo")
+                             ->excludes("--autoplay")
+                             ->excludes("--script");
     int levels = 0;
     auto* levelsOption =
         cli.add_option("--levels", levels, "Quit once this many levels have been completed in this run")
@@ -111,6 +119,7 @@ std::variant<AppOptions, int> AppOptions::Parse(int argc, char** argv) {
     if (*seedOption) o.seed = seed;
     if (*levelsOption) o.levels = levels;
     if (renderScale != "auto") o.renderScale = std::stof(renderScale);
+    if (*monkeyOption) o.monkey = monkey;
     return o;
 }
 

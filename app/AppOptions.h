@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game: the first scene (or a demo screen), data folder, offscreen runs, window
 // size, frame count, fixed frame time, random seed, sound off, autoplay (and its mistakes), a play
-// script, a level count to stop after, an exit screenshot and the scene's render scale.
+// script, a monkey run, a level count to stop after, an exit screenshot and the scene's render scale.
 
 #include <glm/vec2.hpp>
 
@@ -24,6 +24,7 @@ struct AppOptions {
     bool autoplayShares = false;   // the autoplay taps share on the results (always when offscreen)
     std::string script;            // a play script to run; empty: none
     std::optional<int> levels;     // quit cleanly once this many levels are completed in this run
+    std::optional<int> monkey;     // random gestures to make between autoplay moves, then quit
     std::string dataDir;
     bool offscreen = false;
     glm::ivec2 size{540, 960};

@@ -16,7 +16,9 @@ void StartGame(App& app, const AppOptions& options, std::optional<Script> script
                      .autoplayShares = options.offscreen || options.autoplayShares,
                      .script = std::move(script),
                      .levels = options.levels,
-                     .reduceMotion = options.reduceMotion};
+                     .reduceMotion = options.reduceMotion,
+                     .monkey = options.monkey,
+                     .monkeySeed = options.seed.value_or(0)};
     app.bootstrap = [&app, &run, game = std::move(game)](fe::World& world) {
         run = SetupGame(world, game);
         if (run.script)

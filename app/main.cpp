@@ -8,11 +8,14 @@
 #include "game/content/rendering/PourScene.h"
 
 #include <cstdio>
+#include <random>
 
 int main(int argc, char** argv) {
     auto parsed = frostova::AppOptions::Parse(argc, argv);
     if (auto* code = std::get_if<int>(&parsed)) return *code;
     auto& options = std::get<frostova::AppOptions>(parsed);
+    // A monkey run always has a seed, logged, so any run can be replayed.
+    if (options.monkey && !options.seed) options.seed = std::random_device{}();
     frostova::App app(options);
     if (options.demo == "cake") {
         app.bootstrap = frostova::BuildDemoScene;

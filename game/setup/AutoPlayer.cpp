@@ -39,6 +39,10 @@ void AutoPlayer::Update() {
     NoteScenes();
     finger_->Update(fe::Time::DeltaTime());
     if (!finger_->Idle()) return;
+    if (paused) {
+        waitingOn_.reset(); // after a pause a widget waits its full time again
+        return;
+    }
     context_->mistakes = mistakeChance;
     auto ready = ReadyMove();
     if (!ready || !waitingOn_ || !Same(ready->first, *waitingOn_)) {

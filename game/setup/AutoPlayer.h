@@ -27,10 +27,13 @@ public:
     float pause = 1.0f;         // seconds a move's widget must be ready before the move
     float mistakeChance = 0.0f; // chance that a rule picks a wrong answer
     bool shares = false;        // tap share on the results: only where a share opens nothing on the desktop
+    bool paused = false;        // makes no new move (the one under way ends); the monkey's turn
 
     // Names of the scenes in the order they were loaded.
     const std::vector<std::string>& ScenesVisited() const { return visited_; }
     int Taps() const { return taps_; }
+    // No gesture of its own under way.
+    bool Idle() const { return !finger_ || finger_->Idle(); }
     void AddRule(std::unique_ptr<AutoplayRule> rule) { rules_.push_back(std::move(rule)); }
 
 protected:

@@ -7,7 +7,16 @@ std::optional<int> GameRun::Over(std::string& message) const {
         message = script->Message();
         return script->Failed() ? kScriptFailed : 0;
     }
-    if (levels && levels->Reached()) return 0;
+    if (monkey && !monkey->StuckReport().empty()) {
+        message = monkey->StuckReport();
+        return kMonkeyStuck;
+    }
+    bool levelsPlayed = levels && levels->Reached();
+    if (monkey && (levelsPlayed || monkey->Done())) {
+        message = monkey->Summary();
+        return 0;
+    }
+    if (levelsPlayed) return 0;
     return std::nullopt;
 }
 

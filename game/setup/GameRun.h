@@ -1,8 +1,9 @@
 #pragma once
-// What the app watches while the game plays: the script being played and the level limit, either of
-// which ends the run.
+// What the app watches while the game plays: the script being played, the monkey and the level limit,
+// any of which ends the run.
 
 #include "game/setup/LevelLimit.h"
+#include "game/setup/Monkey.h"
 #include "game/setup/ScriptRunner.h"
 
 #include "engine/core/Ref.h"
@@ -14,12 +15,15 @@ namespace frostova {
 
 struct GameRun {
     static constexpr int kScriptFailed = 6;
+    static constexpr int kMonkeyStuck = 7;
 
     fe::Ref<ScriptRunner> script;
     fe::Ref<LevelLimit> levels;
+    fe::Ref<Monkey> monkey;
 
-    // The exit code once the run is over: 0 when the script ended or the levels were played,
-    // kScriptFailed (with the script's message in `message`) when a step failed.
+    // The exit code once the run is over: 0 when the script ended, the monkey made its events or the
+    // levels were played (with the monkey's summary in `message`), kScriptFailed or kMonkeyStuck (with
+    // what went wrong in `message`) when a step failed or the monkey's watchdog tripped.
     std::optional<int> Over(std::string& message) const;
 };
 

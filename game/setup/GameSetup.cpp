@@ -79,11 +79,18 @@ GameRun SetupGame(fe::World& world, const GameOptions& options) {
     scenes.Register(BuildIndex::Gameplay, "Gameplay", [&world](fe::Scene&) { GameplayScene::Build(world); });
     scenes.LoadScene(first, fe::LoadSceneMode::Additive);
     GameRun run;
-    if (options.autoplay) {
-        fe::World::BuildBatch batch(world); // its settings are in place before its Awake
+    if (options.autoplay || options.monkey) {
+        fe::World::BuildBatch batch(world); // their settings are in place before their Awake
         auto* player = AddPersistent<AutoPlayer>(world, "AutoPlayer");
         player->mistakeChance = options.autoplayMistakes;
         player->shares = options.autoplayShares;
+        if (options.monkey) {
+            // Made after the player, so each frame it sees the player's finger already stepped.
+            run.monkey = AddPersistent<Monkey>(world, "Monkey");
+            run.monkey->events = *options.monkey;
+            run.monkey->seed = options.monkeySeed;
+            run.monkey->player = player;
+        }
     }
     if (options.script) {
         run.script = AddPersistent<ScriptRunner>(world, "ScriptRunner");

@@ -9,6 +9,7 @@
 
 #include "engine/core/WorldFwd.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct GameOptions {
     std::optional<Script> script{}; // played through the finger from the first frame
     std::optional<int> levels{};    // the run is over once this many levels are completed
     bool reduceMotion = false;      // less motion this run, whatever the settings say
+    std::optional<int> monkey{};    // random gestures to make, between the autoplay's moves
+    std::uint32_t monkeySeed = 0;
 };
 
 GameRun SetupGame(fe::World& world, const GameOptions& options);

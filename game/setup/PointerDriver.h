@@ -28,6 +28,8 @@ public:
     // Down on a named widget, up again `seconds` later (for widgets that act on the press itself).
     void PressFor(glm::vec2 at, float seconds, const std::string& what);
 
+    void SetLogPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+
     void Update(float deltaTime);
     bool Idle() const;
     bool Pressed() const { return down_; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,23 @@ void Collect(fe::Transform* node, const std::string& name, std::vector<fe::RectT
         if (auto* rect = dynamic_cast<fe::RectTransform*>(node)) found.push_back(rect);
     for (fe::Transform* child : node->Children())
         Collect(child, name, found);
+}
+
+bool TakesPointer(fe::Component* c) {
+    return dynamic_cast<fe::IPointerDownHandler*>(c) || dynamic_cast<fe::IPointerClickHandler*>(c) ||
+           dynamic_cast<fe::IBeginDragHandler*>(c) || dynamic_cast<fe::IDragHandler*>(c);
+}
+
+void CollectInteractive(fe::Transform* node, std::vector<fe::RectTransform*>& found) {
+    fe::GameObject* object = node->gameObject();
+    if (object->IsDestroyQueued() || !object->ActiveSelf()) return;
+    auto* rect = dynamic_cast<fe::RectTransform*>(node);
+    const auto& components = object->Components();
+    if (rect && std::any_of(components.begin(), components.end(),
+                            [](const auto& c) { return c->Enabled() && TakesPointer(c.get()); }))
+        found.push_back(rect);
+    for (fe::Transform* child : node->Children())
+        CollectInteractive(child, found);
 }
 
 WidgetState State(fe::RectTransform& widget, Problem problem, std::string other = {}) {
@@ -152,13 +170,25 @@ std::vector<fe::RectTransform*> WidgetReadiness::FindAll(const std::string& name
     std::vector<fe::RectTransform*> found;
     for (fe::GameObject* root : Roots())
         Collect(root->transform(), name, found);
+    SortOnScreen(found);
+    return found;
+}
+
+std::vector<fe::RectTransform*> WidgetReadiness::Interactive() const {
+    std::vector<fe::RectTransform*> found;
+    for (fe::GameObject* root : Roots())
+        if (root->ActiveInHierarchy()) CollectInteractive(root->transform(), found);
+    SortOnScreen(found);
+    return found;
+}
+
+void WidgetReadiness::SortOnScreen(std::vector<fe::RectTransform*>& widgets) {
     // Rounded to pixels so widgets on one row sort left to right despite float noise.
     auto key = [](fe::RectTransform* r) {
         glm::vec2 c = r->WorldRect().Center();
         return std::pair(-std::round(c.y), std::round(c.x));
     };
-    std::stable_sort(found.begin(), found.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
-    return found;
+    std::stable_sort(widgets.begin(), widgets.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
 }
 
 WidgetState WidgetReadiness::Check(fe::RectTransform& widget, bool needsHit) const {

@@ -55,6 +55,9 @@ public:
     // Every object of that name with a rectangle, active or not, in screen order: top to bottom,
     // then left to right.
     std::vector<fe::RectTransform*> FindAll(const std::string& name) const;
+    // Every active widget that takes the pointer itself (a button, a slider, a press or drag
+    // handler), in screen order.
+    std::vector<fe::RectTransform*> Interactive() const;
     // `needsHit`: the widget must also be the topmost thing under its centre (taps, drags, holds).
     WidgetState Check(fe::RectTransform& widget, bool needsHit) const;
     // What an index counts: the widgets of that name that are active and not clipped away by a mask
@@ -66,6 +69,7 @@ public:
 
 private:
     std::vector<fe::GameObject*> Roots() const;
+    static void SortOnScreen(std::vector<fe::RectTransform*>& widgets);
     // The first enabled mask above the widget whose rectangle leaves out the widget's centre.
     static fe::RectTransform* ClippingMask(fe::RectTransform& widget);
     WidgetState Visibility(fe::RectTransform& widget) const;

@@ -118,7 +118,8 @@ expect_exit "two clients, validate" 1 "ClientPrefabs: has 2 client(s), expected 
 expect_exit "two clients, game" 5 "ClientPrefabs" -- "$broken" "${quick[@]}" --data-dir "$work/d11"
 mv "$work/levels.json" "$share/data/levels.json"
 
-for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--size 0x0" "--no-such-option"; do
+for bad in "--fixed-dt nan" "--fixed-dt inf" "--frames 99999999999999999999" "--size 0x0" "--no-such-option" \
+  "--monkey 0" "--monkey 5 --autoplay"; do
   # shellcheck disable=SC2086
   expect_exit "option $bad" 64 "" -- "$game" --offscreen $bad
 done
