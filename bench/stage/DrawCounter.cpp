@@ -4,6 +4,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace frostova {
@@ -42,17 +43,23 @@ void AttachShader(GLuint program, GLuint shader) {
     if (active) active->NoteAttach(program, shader);
 }
 
+double Triangles(GLenum mode, GLsizei count) {
+    if (mode == GL_TRIANGLES) return count / 3;
+    if (mode == GL_TRIANGLE_STRIP || mode == GL_TRIANGLE_FAN) return std::max(count - 2, 0);
+    return 0.0;
+}
+
 void DrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     if (active) active->BeforeDraw();
     CallSaved(epoxy_glDrawElements, savedDrawElements, &DrawElements, mode, count, type, indices);
-    if (active) active->AfterDraw();
+    if (active) active->AfterDraw(Triangles(mode, count));
 }
 
 void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances) {
     if (active) active->BeforeDraw();
     CallSaved(epoxy_glDrawElementsInstanced, savedDrawElementsInstanced, &DrawElementsInstanced, mode, count,
               type, indices, instances);
-    if (active) active->AfterDraw();
+    if (active) active->AfterDraw(Triangles(mode, count) * instances);
 }
 
 // The shader's own first comment line names it ("// The UI overlay: ...").
@@ -83,7 +90,7 @@ DrawCounter::~DrawCounter() {
     if (query_) glDeleteQueries(1, &query_);
 }
 
-std::map<std::string, double> DrawCounter::TakeFrame() {
+std::map<std::string, DrawTally> DrawCounter::TakeFrame() {
     return std::exchange(frame_, {});
 }
 
@@ -103,11 +110,14 @@ void DrawCounter::BeforeDraw() {
     glBeginQuery(GL_SAMPLES_PASSED, query_);
 }
 
-void DrawCounter::AfterDraw() {
+void DrawCounter::AfterDraw(double triangles) {
     glEndQuery(GL_SAMPLES_PASSED);
     GLuint64 samples = 0;
     glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
-    frame_[Label()] += static_cast<double>(samples);
+    DrawTally& tally = frame_[Label()];
+    tally.fragments += static_cast<double>(samples);
+    tally.draws += 1.0;
+    tally.triangles += triangles;
 }
 
 std::string DrawCounter::Label() const {

@@ -1,5 +1,6 @@
 #pragma once
-// Where a frame's fragments go: counts the samples of every draw call by shader and target, through
+// Where a frame's cost goes: counts the draw calls, triangles and samples of every draw by shader and
+// target, through
 // the GL entry points of libepoxy (which the bench swaps for counting ones while it is alive). Every
 // draw then waits for its count, so frame times measured meanwhile mean nothing.
 
@@ -10,6 +11,10 @@
 
 namespace frostova {
 
+struct DrawTally {
+    double fragments = 0.0, draws = 0.0, triangles = 0.0;
+};
+
 class DrawCounter {
 public:
     DrawCounter(); // before the GL context exists, so every shader is seen
@@ -17,14 +22,14 @@ public:
     DrawCounter(const DrawCounter&) = delete;
     DrawCounter& operator=(const DrawCounter&) = delete;
 
-    // The fragments counted since the previous call, by "shader on target".
-    std::map<std::string, double> TakeFrame();
+    // What was drawn since the previous call, by "shader -> target".
+    std::map<std::string, DrawTally> TakeFrame();
 
     // Called from the swapped entry points.
     void NoteSource(unsigned shader, const std::string& source);
     void NoteAttach(unsigned program, unsigned shader);
     void BeforeDraw();
-    void AfterDraw();
+    void AfterDraw(double triangles);
 
 private:
     std::string Label() const;
@@ -33,7 +38,7 @@ private:
     std::map<unsigned, std::string> shaderNames_;
     std::map<unsigned, std::vector<unsigned>> programShaders_;
     std::map<unsigned, bool> fragmentShaders_;
-    std::map<std::string, double> frame_;
+    std::map<std::string, DrawTally> frame_;
 };
 
 } // namespace frostova

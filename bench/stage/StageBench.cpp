@@ -131,10 +131,10 @@ int main(int argc, char** argv) {
         std::optional<frostova::FrameSample> sample = probe->End();
         const std::string played = tracker.Current();
         if (counter) {
-            std::map<std::string, double> drawn = counter->TakeFrame();
+            std::map<std::string, frostova::DrawTally> drawn = counter->TakeFrame();
             if (sample) {
-                for (const auto& [label, count] : drawn)
-                    sample->fragments += count;
+                for (const auto& [label, tally] : drawn)
+                    sample->fragments += tally.fragments;
                 if (!played.empty()) table->AddBreakdown(played, drawn);
             }
         }
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     if (table) {
         std::printf("%s", table->Table(stages).c_str());
         if (counter)
-            std::printf("\nfragments per pixel and frame, by shader and target:\n%s",
+            std::printf("\nfragments per pixel, draws and triangles a frame, by shader and target:\n%s",
                         table->Breakdown(stages).c_str());
         std::vector<std::string> missing;
         for (const std::string& s : stages)

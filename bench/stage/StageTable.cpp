@@ -30,9 +30,13 @@ void StageTable::NotePeak(const std::string& stage, double mib) {
     peak = std::max(peak, mib);
 }
 
-void StageTable::AddBreakdown(const std::string& stage, const std::map<std::string, double>& fragments) {
-    for (const auto& [label, count] : fragments)
-        breakdown_[stage][label] += count;
+void StageTable::AddBreakdown(const std::string& stage, const std::map<std::string, DrawTally>& drawn) {
+    for (const auto& [label, tally] : drawn) {
+        DrawTally& sum = breakdown_[stage][label];
+        sum.fragments += tally.fragments;
+        sum.draws += tally.draws;
+        sum.triangles += tally.triangles;
+    }
 }
 
 StageFigures StageTable::Figures(const std::string& stage) const {
@@ -81,14 +85,22 @@ std::string StageTable::Breakdown(const std::vector<std::string>& order) const {
     for (const std::string& stage : Ordered(order)) {
         auto found = breakdown_.find(stage);
         if (found == breakdown_.end()) continue;
-        std::vector<std::pair<double, std::string>> rows;
-        for (const auto& [label, count] : found->second)
-            rows.emplace_back(count, label);
-        std::sort(rows.rbegin(), rows.rend());
-        double perFrame = screenPixels_ * static_cast<double>(samples_.at(stage).size());
-        out += stage + ":\n";
-        for (const auto& [count, label] : rows)
-            if (count / perFrame >= 0.01) out += fmt::format("  {:8.2f}  {}\n", count / perFrame, label);
+        std::vector<std::pair<std::string, DrawTally>> rows(found->second.begin(), found->second.end());
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a.second.fragments > b.second.fragments; });
+        double frames = static_cast<double>(samples_.at(stage).size());
+        DrawTally total;
+        for (const auto& [label, t] : rows) {
+            total.draws += t.draws;
+            total.triangles += t.triangles;
+        }
+        out += fmt::format("{}: {:.0f} draws, {:.1f}k triangles a frame\n", stage, total.draws / frames,
+                           total.triangles / frames / 1000.0);
+        for (const auto& [label, t] : rows)
+            if (t.fragments / frames / screenPixels_ >= 0.01 || t.triangles / frames >= 1000.0)
+                out += fmt::format("  {:8.2f} f/px {:6.0f} draws {:7.1f}k tris  {}\n",
+                                   t.fragments / frames / screenPixels_, t.draws / frames,
+                                   t.triangles / frames / 1000.0, label);
     }
     return out;
 }
