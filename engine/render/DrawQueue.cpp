@@ -6,17 +6,30 @@
 
 namespace fe {
 
+namespace {
+
+// How many pixels of the target the bounding sphere spans, about.
+float PixelsAcross(const RenderingData& data, float radius, float distance) {
+    float across =
+        2.0f * radius * 0.5f * data.projection[1][1] * static_cast<float>(data.cameraTargetDescriptor.height);
+    bool perspective = data.projection[3][3] == 0.0f;
+    return perspective ? across / std::max(distance, 1e-4f) : across;
+}
+
+} // namespace
+
 std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask mask, QueueRange queues,
                                          SortCriteria sort) {
     std::vector<DrawItem> items;
     for (Renderer* r : data.visibleRenderers) {
         if (!mask.Contains(r->Layer())) continue;
-        const Mesh* mesh = r->RenderMesh();
         const auto& materials = r->SharedMaterials();
-        if (!mesh || materials.empty()) continue;
-        glm::mat4 model = r->LocalToWorld();
+        if (materials.empty()) continue;
         glm::vec4 sphere = r->WorldBoundingSphere();
         float distance = glm::length(glm::vec3(sphere) - data.cameraPosition);
+        const Mesh* mesh = r->MeshAt(PixelsAcross(data, sphere.w, distance));
+        if (!mesh) continue;
+        glm::mat4 model = r->LocalToWorld();
         // The camera inside its bounds: an enclosure (a sky dome, a room) seen from within. Its
         // centre says nothing of how far its walls are; they are behind everything else, and the
         // walls of a larger one are farther.

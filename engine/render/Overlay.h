@@ -37,10 +37,14 @@ struct OverlayDrawList {
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<OverlayCommand> commands;
+    // An opaque graphic over the whole screen hides the 3D view and every command before this one
+    // (a full-screen page): nothing under it need be drawn.
+    std::optional<std::size_t> coverFrom;
     void Clear() {
         vertices.clear();
         indices.clear();
         commands.clear();
+        coverFrom.reset();
     }
 };
 

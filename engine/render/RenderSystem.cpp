@@ -146,9 +146,14 @@ void RenderSystem::RenderFrame() {
         return;
     }
     auto start = std::chrono::steady_clock::now();
-    // Photos lose nothing: a frame with a capture draws at full scale.
-    Draw(captures_.empty() ? RenderScale() : 1.0f, true);
-    if (autoScale_) Measure(start);
+    // Photos lose nothing: a frame with a capture draws at full scale. A frame the UI covers says
+    // nothing of what the view costs.
+    bool sceneDrawn = Draw(captures_.empty() ? RenderScale() : 1.0f, true);
+    if (!autoScale_) return;
+    if (sceneDrawn)
+        Measure(start);
+    else
+        lastFrame_.reset(); // the time under the page is no frame of the view's
 }
 
 void RenderSystem::RenderFullScale() {
@@ -167,7 +172,7 @@ void RenderSystem::Measure(std::chrono::steady_clock::time_point start) {
         Log::Info("renderer: scale {} (the last frame took {:.1f} ms)", autoScale_->Scale(), cost * 1000.0);
 }
 
-void RenderSystem::Draw(float scale, bool answerCaptures) {
+bool RenderSystem::Draw(float scale, bool answerCaptures) {
     glm::ivec2 screen = ScreenSize();
     drawnScale_ = scale;
     backend_->BeginFrame(screen);
@@ -180,18 +185,23 @@ void RenderSystem::Draw(float scale, bool answerCaptures) {
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     auto captures = std::move(captures_);
     captures_.clear();
+    // The UI first: a full-screen page over the view leaves the screen's cameras nothing to show.
+    OverlayDrawList list;
+    world_.Service<OverlayRegistry>().Build(list, glm::vec2(screen));
+    bool sceneDrawn = false;
     for (Camera* camera : cameras) {
         std::vector<CaptureCallback> mine;
         for (auto& c : captures)
             if (c.camera.Get() == camera) mine.push_back(std::move(c.done));
+        if (list.coverFrom && !camera->targetTexture && mine.empty()) continue;
         renderer_.Render(*backend_, BuildRenderingData(camera, scale), mine);
+        sceneDrawn = true;
     }
     // Captures whose camera is gone are dropped; their callers see nothing, as for a destroyed camera.
 
-    OverlayDrawList list;
-    world_.Service<OverlayRegistry>().Build(list, glm::vec2(screen));
     backend_->DrawOverlay(list, screen);
     backend_->EndFrame();
+    return sceneDrawn;
 }
 
 std::vector<std::uint8_t> RenderSystem::ReadScreen() {

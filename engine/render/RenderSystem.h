@@ -103,7 +103,8 @@ private:
     float drawnScale_ = 1.0f;
 
     void AnswerBlank();
-    void Draw(float scale, bool answerCaptures);
+    bool Draw(float scale, bool answerCaptures); // whether a camera drew
+
     void Measure(std::chrono::steady_clock::time_point start);
 };
 

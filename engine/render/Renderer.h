@@ -29,6 +29,8 @@ public:
 
     // The mesh to draw this frame (may be rebuilt by PrepareForRender).
     virtual const Mesh* RenderMesh() const = 0;
+    // The one to draw while the bounds span `pixelsAcross` pixels of the camera's target.
+    virtual const Mesh* MeshAt(float /*pixelsAcross*/) const { return RenderMesh(); }
     // Called once per frame before any camera draws.
     virtual void PrepareForRender() {}
     glm::mat4 LocalToWorld() const;

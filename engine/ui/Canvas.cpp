@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fe {
 
@@ -133,6 +134,27 @@ Graphic* Canvas::Raycast(glm::vec2 point) {
     return top;
 }
 
+namespace {
+
+// The vertices from `first` on, the last command's, are one opaque rectangle over the whole screen.
+bool CoversScreen(const OverlayDrawList& list, std::size_t first, glm::vec2 screen) {
+    if (list.vertices.size() - first != 4 || list.commands.back().texture) return false;
+    if (const auto& image = list.commands.back().image; image && !image->Opaque()) return false;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (std::size_t i = first; i < list.vertices.size(); ++i) {
+        if (list.vertices[i].color.a < 1.0f) return false;
+        lo = glm::min(lo, list.vertices[i].position);
+        hi = glm::max(hi, list.vertices[i].position);
+    }
+    for (std::size_t i = first; i < list.vertices.size(); ++i) { // at the corners: not turned
+        glm::vec2 p = list.vertices[i].position;
+        if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+    }
+    return lo.x <= 0.0f && lo.y <= 0.0f && hi.x >= screen.x && hi.y >= screen.y;
+}
+
+} // namespace
+
 // --- drawing
 
 void Canvas::BuildOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
@@ -151,8 +173,10 @@ void Canvas::BuildOverlay(OverlayDrawList& list, glm::vec2 screenSize) {
             clip = glm::ivec4(x0, y0, x1 - x0, y1 - y0);
         }
         glm::mat4 toWorld = g.transform()->LocalToWorld();
+        const std::size_t before = list.vertices.size();
         Append(list, g, glm::length(glm::vec2(toWorld[0])), c.alpha, clip,
                [](glm::vec3 world) { return glm::vec2(world); });
+        if (!clip && CoversScreen(list, before, screenSize)) list.coverFrom = list.commands.size() - 1;
     });
 }
 

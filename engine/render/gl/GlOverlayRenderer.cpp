@@ -62,7 +62,8 @@ void GlOverlayRenderer::Draw(const OverlayDrawList& list, glm::ivec2 screen, GLu
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), list.indices.data());
 
     glActiveTexture(GL_TEXTURE0);
-    for (const auto& c : list.commands) {
+    for (std::size_t i = list.coverFrom.value_or(0); i < list.commands.size(); ++i) {
+        const OverlayCommand& c = list.commands[i];
         if (c.indexCount == 0) continue;
         float flip = 0.0f;
         if (c.image) {

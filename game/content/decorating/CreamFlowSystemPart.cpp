@@ -137,7 +137,7 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
                                            kSheetThickness + kLaterSheetExtra * static_cast<float>(k),
                                        .dripScale = 1.0f - 0.38f * static_cast<float>(k),
                                        .seed = seed * 31u + static_cast<unsigned>(m * 7 + 1),
-                                       .columns = 120};
+                                       .columns = 72};
             auto shape = std::make_shared<FlowSheet>(path, options);
             fe::GameObject* holder =
                 world.CreateObject("CreamFlow" + std::to_string(layer), animated->transform());

@@ -102,8 +102,8 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
         float flare = 0.03f + 0.02f * static_cast<float>(i);
         glm::vec2 rim = DressFit::PointAt(skirt, from);
         std::vector<glm::vec2> side;
-        for (int k = 0; k <= 8; ++k) {
-            float f = static_cast<float>(k) / 8.0f;
+        for (int k = 0; k <= 5; ++k) {
+            float f = static_cast<float>(k) / 5.0f;
             float t = from + (to - from) * f;
             // Out along the radius, so the hem never drops under the table.
             glm::vec2 p = DressFit::PointAt(skirt, t) + glm::vec2(Clearance + flare * f * f, 0.0f);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -51,6 +52,14 @@ void ModelKit::MakeSun(fe::World& world, glm::vec3 euler, float intensity) {
     fe::GameObject* sun = world.CreateObject("Sun");
     sun->transform()->SetEulerAngles(euler);
     sun->AddComponent<fe::DirectionalLight>()->intensity = intensity;
+}
+
+std::shared_ptr<fe::Mesh> ModelKit::Ball(float radius) {
+    static const auto large = fe::MeshFactory::Sphere(1.0f, 28, 18);
+    static const auto medium = fe::MeshFactory::Sphere(1.0f, 20, 12);
+    static const auto small = fe::MeshFactory::Sphere(1.0f, 14, 8);
+    static const auto tiny = fe::MeshFactory::Sphere(1.0f, 10, 6);
+    return radius >= 0.2f ? large : radius >= 0.12f ? medium : radius >= 0.06f ? small : tiny;
 }
 
 std::vector<glm::vec2> ModelKit::RoundedTier(float radius, float height, float round) {

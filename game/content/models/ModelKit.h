@@ -38,6 +38,9 @@ public:
                                   glm::vec4 clearColor);
     // A warm sun and the palette's soft ambient.
     static void MakeSun(fe::World& world, glm::vec3 euler, float intensity);
+    // A unit sphere cut as finely as a piece of `radius` (in the shop's metres, the largest axis it is
+    // scaled to) needs: a head keeps its curve, an eye or a petal needs no thousand triangles.
+    static std::shared_ptr<fe::Mesh> Ball(float radius);
     // (radius, height) points from the axis up the side and back, with rounded edges of `round`.
     static std::vector<glm::vec2> RoundedTier(float radius, float height, float round);
 };

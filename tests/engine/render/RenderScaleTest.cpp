@@ -7,6 +7,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/gl/GlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,7 @@ protected:
         auto* box = world->CreateObject("Box");
         box->transform()->SetPosition({0.0f, -1.5f, 0.0f});
         box->AddComponent<MeshRenderer>(MeshFactory::Box({2.0f, 2.0f, 0.1f}), material);
-        auto* canvas = world->CreateObject<RectTransform>("Canvas");
+        canvas = world->CreateObject<RectTransform>("Canvas");
         const float pixel = 1.0f / canvas->AddComponent<Canvas>()->ScaleFactorFor(glm::vec2(size));
         auto* rect = static_cast<RectTransform*>(
             world->CreateObject<RectTransform>("Panel", canvas->transform())->transform());
@@ -33,6 +34,8 @@ protected:
         rect->SetAnchoredPosition(glm::vec2(0.5f, 25.0f) * pixel);
         rect->gameObject()->AddComponent<Image>()->SetColor({0.2f, 0.4f, 0.8f, 1.0f});
     }
+    GameObject* canvas = nullptr;
+
     // Pixels that are neither the background nor the box: an edge smoothed by scaling.
     static int SoftPixels(const std::vector<std::uint8_t>& px) {
         int soft = 0;
@@ -79,6 +82,35 @@ TEST_F(RenderScale, PhotosAndFullScaleRedrawsAtHalfScaleAreFullScaleFrames) {
     system->RenderFullScale();
     EXPECT_EQ(system->ReadScreen(), full);
     EXPECT_EQ(world->FrameClock().time, time) << "a redraw, not a game step";
+}
+
+TEST_F(RenderScale, AnOpaquePageOverTheScreenLeavesTheSceneUndrawnButNotItsPhotos) {
+    auto* capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
+    auto take = [&] {
+        std::shared_ptr<Texture> photo;
+        capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { photo = std::move(t); });
+        for (int frame = 0; frame < 4 && !photo; ++frame)
+            Render();
+        return photo;
+    };
+    auto& backend = static_cast<gl::GlBackend&>(*system->Backend());
+    auto open = take();
+    Render();
+    EXPECT_GT(backend.DrawCalls(), 0);
+
+    auto* page = static_cast<RectTransform*>(
+        world->CreateObject<RectTransform>("Page", canvas->transform())->transform());
+    page->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    page->SetSizeDelta({0.0f, 0.0f});
+    page->gameObject()->AddComponent<Image>()->SetColor({0.8f, 0.6f, 0.4f, 1.0f});
+    Render();
+    auto covered = Render(); // the backend counts the frame before
+    EXPECT_EQ(backend.DrawCalls(), 0) << "nothing of the scene shows";
+    for (std::size_t i = 0; i < covered.size(); i += 4)
+        ASSERT_EQ(covered[i], 204) << "the page everywhere";
+    auto photo = take();
+    ASSERT_TRUE(open && photo);
+    EXPECT_TRUE(photo->Pixels() == open->Pixels()) << "a photo still sees the scene";
 }
 
 TEST_F(RenderScale, ACameraDrawingIntoItsOwnTextureKeepsItsSize) {

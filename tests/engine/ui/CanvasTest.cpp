@@ -261,3 +261,42 @@ TEST_F(WorldCanvas, ProjectsItsGraphicsThroughTheCameraAndFollowsItsObject) {
 }
 
 } // namespace
+
+namespace {
+
+std::shared_ptr<Sprite> SolidSprite(std::uint8_t alphaOfOnePixel) {
+    auto image = std::make_shared<PixelImage>();
+    image->width = image->height = 2;
+    image->rgba.assign(16, 255);
+    image->rgba[7] = alphaOfOnePixel;
+    return Sprite::FromImage(image);
+}
+
+TEST_F(CanvasDrawing, OnlyAnOpaquePageOverTheWholeScreenCoversWhatIsUnderIt) {
+    const struct {
+        const char* name;
+        std::uint8_t pixelAlpha;
+        float tintAlpha;
+        glm::vec2 size;
+        bool covers;
+    } cases[] = {{"opaque page", 255, 1.0f, {1080, 1920}, true},
+                 {"larger than the screen", 255, 1.0f, {1300, 2200}, true},
+                 {"fading in", 255, 0.99f, {1080, 1920}, false},
+                 {"a see-through pixel", 254, 1.0f, {1080, 1920}, false},
+                 {"a strip short", 255, 1.0f, {1080, 1900}, false}};
+    Box("under", nullptr, {0, 0}, {200, 200});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* page = Box(c.name, nullptr, {0, 0}, c.size);
+        page->SetSprite(SolidSprite(c.pixelAlpha));
+        page->SetTint({1, 1, 1, c.tintAlpha});
+        Image* over = Box("over", nullptr, {0, 0}, {100, 100});
+        auto list = Draw();
+        ASSERT_EQ(list.commands.size(), 3u); // under, the page, over
+        EXPECT_EQ(list.coverFrom, c.covers ? std::optional<std::size_t>(1) : std::nullopt);
+        page->gameObject()->SetActive(false);
+        over->gameObject()->SetActive(false);
+    }
+}
+
+} // namespace

@@ -25,13 +25,18 @@ public:
     static fe::CharacterRig Rig();
 
 private:
-    std::shared_ptr<fe::Mesh> BuildTorso(const ClientLook& look) const;
-    std::shared_ptr<fe::Mesh> BuildHead(const ClientLook& look) const;
-    std::shared_ptr<fe::Mesh> BuildArm(const ClientLook& look, float side) const;
-    std::shared_ptr<fe::Mesh> BuildLeg(const ClientLook& look) const;
+    struct Parts {
+        std::shared_ptr<fe::Mesh> torso, head, armLeft, armRight, leg;
+    };
+    // `detail` 1 up close; lower cuts every round piece into fewer segments.
+    static Parts Build(const ClientLook& look, float detail);
+    static std::shared_ptr<fe::Mesh> BuildTorso(const ClientLook& look, float detail);
+    static std::shared_ptr<fe::Mesh> BuildHead(const ClientLook& look, float detail);
+    static std::shared_ptr<fe::Mesh> BuildArm(const ClientLook& look, float side, float detail);
+    static std::shared_ptr<fe::Mesh> BuildLeg(const ClientLook& look, float detail);
 
     std::shared_ptr<fe::Material> material_;
-    std::shared_ptr<fe::Mesh> torso_, head_, armLeft_, armRight_, leg_;
+    Parts near_, far_; // the far stand-in is drawn while a part spans few pixels
 };
 
 } // namespace frostova

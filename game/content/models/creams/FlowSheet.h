@@ -22,7 +22,7 @@ public:
         float thickness = 0.03f; // off the sponge; a layer poured later lies over an earlier one
         float dripScale = 1.0f;  // how far down the sides the drips run, 1 the longest
         std::uint32_t seed = 1;  // the drip pattern
-        int columns = 120;
+        int columns = 72;
     };
 
     FlowSheet(std::vector<glm::vec2> path, const Options& options);

@@ -105,13 +105,13 @@ std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, float de
 } // namespace
 
 std::shared_ptr<fe::Mesh> EffectMeshes::Heart() {
-    auto mesh = Pillow(HeartOutline(64), 0.2f, 9);
+    auto mesh = Pillow(HeartOutline(48), 0.2f, 7);
     mesh->name = "PuffyHeart";
     return mesh;
 }
 
 std::shared_ptr<fe::Mesh> EffectMeshes::Star() {
-    auto mesh = Pillow(StarOutline(80), 0.16f, 8);
+    auto mesh = Pillow(StarOutline(50), 0.16f, 5);
     mesh->name = "PuffyStar";
     return mesh;
 }

@@ -71,7 +71,7 @@ std::vector<glm::vec2> BandProfile(const std::vector<glm::vec2>& side, float thi
     for (glm::vec2 q : side)
         p.push_back(q - glm::vec2(thickness, 0.0f));
     const glm::vec2 hem = side.back();
-    const int steps = 6;
+    const int steps = 4;
     for (int i = 1; i < steps; ++i) {
         float a = glm::pi<float>() * (1.0f + static_cast<float>(i) / steps);
         glm::vec2 c{hem.x - 0.5f * thickness, hem.y};
@@ -103,7 +103,7 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Wing() {
 std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(const std::vector<glm::vec2>& side, float ruffle,
                                                   int pleats) {
     auto mesh = fe::MeshFactory::Lathe(BandProfile(side, 0.02f),
-                                       {.segments = pleats * 8, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
+                                       {.segments = pleats * 5, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
     // Gathered at the top, rippling more and more towards the hem.
     const float top = side.front().y, drop = std::max(1e-3f, side.front().y - side.back().y);
     for (fe::Vertex& v : mesh->MutableVertices()) {

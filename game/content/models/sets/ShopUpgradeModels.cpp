@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frostova {
@@ -20,9 +21,9 @@ constexpr float kTau = 6.2831853f;
 
 const fe::LatheOptions kSmooth{.segments = 40, .hardEdgeDegrees = 80.0f, .radiusScale = {}};
 
-std::shared_ptr<fe::Mesh> Ball() {
-    static auto mesh = MeshFactory::Sphere(1.0f, 24, 14);
-    return mesh;
+// A ball scaled and placed by `pose`.
+void AddBall(MeshComposer& m, glm::vec3 rgb, const ScenePose& pose) {
+    m.Add(ModelKit::Ball(std::max({pose.scale.x, pose.scale.y, pose.scale.z})), rgb, pose);
 }
 
 std::shared_ptr<fe::Mesh> Plant() {
@@ -36,10 +37,10 @@ std::shared_ptr<fe::Mesh> Plant() {
         float a = kTau * static_cast<float>(i) / 7.0f;
         float up = 0.65f + 0.12f * static_cast<float>(i % 3);
         glm::vec3 at{std::sin(a) * 0.26f, up, std::cos(a) * 0.26f};
-        m.Add(Ball(), i % 2 ? Palette::Leaf : Palette::LeafDeep,
-              {at, {35.0f, glm::degrees(a), 0.0f}, {0.17f, 0.05f, 0.3f}});
+        AddBall(m, i % 2 ? Palette::Leaf : Palette::LeafDeep,
+                {at, {35.0f, glm::degrees(a), 0.0f}, {0.17f, 0.05f, 0.3f}});
     }
-    m.Add(Ball(), Palette::Leaf, {{0.0f, 1.0f, 0.0f}, {}, {0.16f, 0.22f, 0.16f}});
+    AddBall(m, Palette::Leaf, {{0.0f, 1.0f, 0.0f}, {}, {0.16f, 0.22f, 0.16f}});
     return m.Build();
 }
 
@@ -51,12 +52,13 @@ std::shared_ptr<fe::Mesh> Clock() {
           {{0.0f, 0.0f, 0.09f}, {90.0f, 0.0f, 0.0f}});
     for (int i = 0; i < 12; ++i) {
         float a = kTau * static_cast<float>(i) / 12.0f;
-        m.Add(Ball(), i % 3 == 0 ? Palette::PinkDeep : Palette::LilacDeep,
-              {{std::sin(a) * 0.22f, std::cos(a) * 0.22f, 0.1f}, {}, glm::vec3(i % 3 == 0 ? 0.03f : 0.018f)});
+        AddBall(
+            m, i % 3 == 0 ? Palette::PinkDeep : Palette::LilacDeep,
+            {{std::sin(a) * 0.22f, std::cos(a) * 0.22f, 0.1f}, {}, glm::vec3(i % 3 == 0 ? 0.03f : 0.018f)});
     }
     m.Add(MeshFactory::Box({0.03f, 0.16f, 0.015f}), Palette::Eye, {{0.0f, 0.07f, 0.11f}});
     m.Add(MeshFactory::Box({0.12f, 0.025f, 0.015f}), Palette::Eye, {{0.05f, 0.0f, 0.11f}});
-    m.Add(Ball(), Palette::PinkDeep, {{0.0f, 0.0f, 0.115f}, {}, glm::vec3(0.03f)});
+    AddBall(m, Palette::PinkDeep, {{0.0f, 0.0f, 0.115f}, {}, glm::vec3(0.03f)});
     // Two bells on top.
     for (float side : {-1.0f, 1.0f})
         m.Add(MeshFactory::Hemisphere(0.09f, 20, 8), Palette::Brass,
@@ -74,10 +76,10 @@ std::shared_ptr<fe::Mesh> Balloons() {
                     {{0.0f, 2.75f, -0.05f}, Palette::Butter}};
     m.Add(MeshFactory::Box({0.22f, 0.14f, 0.22f}), Palette::LilacDeep, {{0.0f, 0.07f, 0.0f}});
     for (auto& b : balloons) {
-        m.Add(Ball(), b.colour, {b.top, {}, {0.24f, 0.29f, 0.24f}});
+        AddBall(m, b.colour, {b.top, {}, {0.24f, 0.29f, 0.24f}});
         m.Add(MeshFactory::Cone(0.05f, 0.0f, 0.07f), b.colour,
               {b.top - glm::vec3(0.0f, 0.31f, 0.0f), {180.0f, 0.0f, 0.0f}});
-        m.Add(Ball(), Palette::White, {b.top + glm::vec3(-0.08f, 0.1f, -0.17f), {}, glm::vec3(0.05f)});
+        AddBall(m, Palette::White, {b.top + glm::vec3(-0.08f, 0.1f, -0.17f), {}, glm::vec3(0.05f)});
         // The string, straight down to the weight.
         glm::vec3 from = b.top - glm::vec3(0.0f, 0.34f, 0.0f), to{0.0f, 0.14f, 0.0f};
         glm::vec3 mid = (from + to) * 0.5f;
@@ -105,8 +107,8 @@ std::shared_ptr<fe::Mesh> Sign() {
     glm::vec3 face{0.0f, 0.0f, -0.095f};
     m.Add(MeshFactory::Cone(0.07f, 0.09f, 0.1f), Palette::Pink,
           {face + glm::vec3(-0.14f, 0.68f, 0.0f), {-98.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.2f}});
-    m.Add(Ball(), Palette::White, {face + glm::vec3(-0.14f, 0.78f, 0.0f), {}, {0.1f, 0.06f, 0.02f}});
-    m.Add(Ball(), Palette::Cherry, {face + glm::vec3(-0.14f, 0.85f, 0.0f), {}, {0.025f, 0.025f, 0.01f}});
+    AddBall(m, Palette::White, {face + glm::vec3(-0.14f, 0.78f, 0.0f), {}, {0.1f, 0.06f, 0.02f}});
+    AddBall(m, Palette::Cherry, {face + glm::vec3(-0.14f, 0.85f, 0.0f), {}, {0.025f, 0.025f, 0.01f}});
     for (int i = 0; i < 3; ++i)
         m.Add(MeshFactory::Box({0.2f, 0.025f, 0.01f}), i == 1 ? Palette::Butter : Palette::White,
               {face + glm::vec3(0.12f, 0.86f - 0.1f * static_cast<float>(i), 0.014f * static_cast<float>(i)),
@@ -131,9 +133,9 @@ std::shared_ptr<fe::Mesh> CupcakeTower() {
             if (t == 2) at = {0.0f, y + 0.01f, 0.0f};
             m.Add(MeshFactory::Cone(0.055f, 0.07f, 0.07f), Palette::Treats[(i + t) % Palette::Treats.size()],
                   {at + glm::vec3(0.0f, 0.035f, 0.0f)});
-            m.Add(Ball(), Palette::Treats[(i + 2 * t) % Palette::Treats.size()],
-                  {at + glm::vec3(0.0f, 0.09f, 0.0f), {}, {0.075f, 0.055f, 0.075f}});
-            m.Add(Ball(), Palette::Cherry, {at + glm::vec3(0.0f, 0.15f, 0.0f), {}, glm::vec3(0.02f)});
+            AddBall(m, Palette::Treats[(i + 2 * t) % Palette::Treats.size()],
+                    {at + glm::vec3(0.0f, 0.09f, 0.0f), {}, {0.075f, 0.055f, 0.075f}});
+            AddBall(m, Palette::Cherry, {at + glm::vec3(0.0f, 0.15f, 0.0f), {}, glm::vec3(0.02f)});
             if (t == 2) break;
         }
     }
@@ -152,7 +154,7 @@ std::shared_ptr<fe::Mesh> Shelf() {
         m.Add(MeshFactory::Lathe(ModelKit::RoundedTier(0.075f, h, 0.03f), kSmooth), Palette::Sky,
               {{x, 0.025f, 0.12f}});
         m.Add(MeshFactory::Cylinder(0.08f, 0.04f, 24), lids[i], {{x, 0.045f + h, 0.12f}});
-        m.Add(Ball(), lids[i], {{x, 0.03f + h * 0.5f, 0.05f}, {}, {0.05f, 0.05f, 0.02f}});
+        AddBall(m, lids[i], {{x, 0.03f + h * 0.5f, 0.05f}, {}, {0.05f, 0.05f, 0.02f}});
     }
     return m.Build();
 }
@@ -168,13 +170,13 @@ std::shared_ptr<fe::Mesh> FlowerBox() {
         float h = 0.34f + 0.06f * static_cast<float>((i * 5) % 3);
         m.Add(MeshFactory::Cylinder(0.012f, h - 0.2f, 6), Palette::LeafDeep,
               {{x, 0.2f + (h - 0.2f) * 0.5f, 0.0f}});
-        m.Add(Ball(), Palette::Leaf, {{x + 0.04f, 0.3f, 0.0f}, {0.0f, 0.0f, -30.0f}, {0.05f, 0.02f, 0.03f}});
+        AddBall(m, Palette::Leaf, {{x + 0.04f, 0.3f, 0.0f}, {0.0f, 0.0f, -30.0f}, {0.05f, 0.02f, 0.03f}});
         for (int p = 0; p < 5; ++p) {
             float a = kTau * static_cast<float>(p) / 5.0f;
-            m.Add(Ball(), petals[i % 5],
-                  {{x + std::cos(a) * 0.045f, h + std::sin(a) * 0.045f, -0.02f}, {}, glm::vec3(0.035f)});
+            AddBall(m, petals[i % 5],
+                    {{x + std::cos(a) * 0.045f, h + std::sin(a) * 0.045f, -0.02f}, {}, glm::vec3(0.035f)});
         }
-        m.Add(Ball(), Palette::Butter, {{x, h, -0.04f}, {}, glm::vec3(0.025f)});
+        AddBall(m, Palette::Butter, {{x, h, -0.04f}, {}, glm::vec3(0.025f)});
     }
     return m.Build();
 }

@@ -21,8 +21,10 @@ constexpr float kTau = glm::two_pi<float>();
 
 // A pillow in the outline's shape: the outline in the xy plane (radius as a function of angle, about
 // the origin), swelling to `depth` at its middle on both faces. Rounded everywhere, as food should be.
-std::shared_ptr<fe::Mesh> Puffy(const std::function<glm::vec2(float)>& outline, float depth) {
-    const int around = 96, rings = 8;
+// `around` points round the outline: a leaf a few pixels long needs far fewer than a star.
+std::shared_ptr<fe::Mesh> Puffy(const std::function<glm::vec2(float)>& outline, float depth,
+                                int around = 64) {
+    const int rings = around >= 64 ? 6 : 4;
     std::vector<fe::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int side = 0; side < 2; ++side) {
@@ -69,7 +71,7 @@ void Strawberry(fe::World& world, fe::Transform* body) {
     ModelKit::Part(world, "Berry", berry, Glossy({0.95f, 0.36f, 0.47f}, 0.85f), body);
     // Seeds dotted over the skin.
     fe::Mesh seeds;
-    auto seed = fe::MeshFactory::Sphere(0.0035f, 8, 5);
+    auto seed = fe::MeshFactory::Sphere(0.0035f, 6, 4);
     for (int row = 0; row < 4; ++row)
         for (int i = 0; i < 9; ++i) {
             float y = 0.022f + 0.019f * static_cast<float>(row);
@@ -79,7 +81,8 @@ void Strawberry(fe::World& world, fe::Transform* body) {
         }
     ModelKit::Part(world, "Seeds", std::make_shared<fe::Mesh>(seeds), Glossy(Palette::Lemon, 0.6f), body);
     // A star of leaves at the foot, where it sits on the cream.
-    auto leaf = Puffy([](float a) { return glm::vec2(std::cos(a) * 0.03f, std::sin(a) * 0.011f); }, 0.004f);
+    auto leaf =
+        Puffy([](float a) { return glm::vec2(std::cos(a) * 0.03f, std::sin(a) * 0.011f); }, 0.004f, 24);
     auto green = Glossy({0.52f, 0.85f, 0.58f}, 0.5f);
     for (int i = 0; i < 5; ++i)
         ModelKit::Part(world, "Leaf", leaf, green, body,
@@ -95,7 +98,8 @@ void Cherry(fe::World& world, fe::Transform* body) {
     auto stem = Glossy({0.55f, 0.42f, 0.3f}, 0.3f);
     ModelKit::Part(world, "Stem", fe::MeshFactory::Cylinder(0.004f, 0.05f, 10), stem, body,
                    {{0.008f, 0.095f, 0.0f}, {0.0f, 0.0f, -18.0f}, glm::vec3(1.0f)});
-    auto leaf = Puffy([](float a) { return glm::vec2(std::cos(a) * 0.022f, std::sin(a) * 0.01f); }, 0.003f);
+    auto leaf =
+        Puffy([](float a) { return glm::vec2(std::cos(a) * 0.022f, std::sin(a) * 0.01f); }, 0.003f, 24);
     ModelKit::Part(world, "Leaf", leaf, Glossy({0.52f, 0.85f, 0.58f}, 0.5f), body,
                    {{0.03f, 0.112f, 0.0f}, {0.0f, 0.0f, 20.0f}, glm::vec3(1.0f)});
 }
