@@ -56,10 +56,16 @@ async function waitForLine(log, pattern, seconds) {
 
 const scenesLoaded = (page) => page.evaluate(() => (Module.frostova.scenes || []).join(','));
 
-async function assertNotBlank(page, what) {
-  const shot = await page.screenshot({ type: 'png' });
-  assert.ok(shot.length > kNotBlankBytes, `${what}: the screenshot looks blank (${shot.length} bytes)`);
-  return shot;
+// A fade (the camera's white flash) runs on game time, which a slow machine stretches: a blank
+// picture is taken again for a while before it counts.
+async function assertNotBlank(page, what, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const shot = await page.screenshot({ type: 'png' });
+    if (shot.length > kNotBlankBytes) return shot;
+    if (Date.now() > deadline) assert.fail(`${what}: the screenshot looks blank (${shot.length} bytes)`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
 }
 
 test('the page loads with no console errors and shows the shop', async () => {
