@@ -60,4 +60,26 @@ std::string Utility::FormatN0(std::int64_t value) {
     return fe::NumberFormat::N0(value, std::locale::classic());
 }
 
+fe::Routine Utility::CountRoutine(std::function<void(std::int64_t)> show, int _startCount, int _endCount,
+                                  float _duration, int direction, std::function<void()> OnStart,
+                                  std::function<void()> OnComplete, std::function<void()> OnUpdate,
+                                  float _delay) {
+    double t = 0.0;
+    std::int64_t count = _startCount;
+    show(count);
+    std::int64_t step = direction > 0 ? CountStep(_startCount, _endCount, _duration)
+                                      : CountStep(_endCount, _startCount, _duration);
+    co_await fe::Wait(_delay);
+    if (OnStart) OnStart();
+    while (!fe::TimeReached(t, _duration) && direction * count < direction * std::int64_t{_endCount}) {
+        t += fe::Time::DeltaTime();
+        count += direction * step;
+        show(count);
+        if (OnUpdate) OnUpdate();
+        co_await fe::NextFrame();
+    }
+    show(_endCount);
+    if (OnComplete) OnComplete();
+}
+
 } // namespace frostova

@@ -77,26 +77,19 @@ public:
                                   int direction, std::function<void()> OnStart,
                                   std::function<void()> OnComplete, std::function<void()> OnUpdate,
                                   float _delay) {
-        auto show = [&_text](std::int64_t count) {
+        auto show = [_text](std::int64_t count) {
             if (_text) _text->SetText(FormatN0(count));
         };
-        double t = 0.0;
-        std::int64_t count = _startCount;
-        show(count);
-        std::int64_t step = direction > 0 ? CountStep(_startCount, _endCount, _duration)
-                                          : CountStep(_endCount, _startCount, _duration);
-        co_await fe::Wait(_delay);
-        if (OnStart) OnStart();
-        while (!fe::TimeReached(t, _duration) && direction * count < direction * std::int64_t{_endCount}) {
-            t += fe::Time::DeltaTime();
-            count += direction * step;
-            show(count);
-            if (OnUpdate) OnUpdate();
-            co_await fe::NextFrame();
-        }
-        show(_endCount);
-        if (OnComplete) OnComplete();
+        return CountRoutine(show, _startCount, _endCount, _duration, direction, std::move(OnStart),
+                            std::move(OnComplete), std::move(OnUpdate), _delay);
     }
+
+    // The counting coroutine itself, out of line: clang 14's function sanitizer cannot assemble the
+    // parts of a coroutine that is a template or inline.
+    static fe::Routine CountRoutine(std::function<void(std::int64_t)> show, int _startCount, int _endCount,
+                                    float _duration, int direction, std::function<void()> OnStart,
+                                    std::function<void()> OnComplete, std::function<void()> OnUpdate,
+                                    float _delay);
 
     // Sized for 60 frames a second: (end - start) / (whole seconds x 60), kept within [1, 10].
     static std::int64_t CountStep(int startCount, int endCount, float duration) {

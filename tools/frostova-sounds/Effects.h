@@ -112,9 +112,14 @@ inline Signal Upgrade() {
             Bell(MidiToHz(notes[n]), 0.7f, {{1.0f, 1.0f, 0.25f}, {2.0f, 0.4f, 0.08f}, {3.01f, 0.2f, 0.05f}}),
             Samples(0.07f * n), n == 3 ? 1.0f : 0.8f);
     Noise rng(31);
-    for (int i = 0; i < 10; ++i)
-        MixInto(s, Bell(rng.Range(2500.0f, 5000.0f), 0.2f, {{1.0f, 1.0f, 0.04f}}),
-                Samples(rng.Range(0.25f, 0.6f)), rng.Range(0.08f, 0.2f));
+    for (int i = 0; i < 10; ++i) {
+        // Drawn one by one: the order of a call's arguments is the compiler's choice. This is the
+        // order the shipped files were made in.
+        float gain = rng.Range(0.08f, 0.2f);
+        float when = rng.Range(0.25f, 0.6f);
+        float pitch = rng.Range(2500.0f, 5000.0f);
+        MixInto(s, Bell(pitch, 0.2f, {{1.0f, 1.0f, 0.04f}}), Samples(when), gain);
+    }
     Finish(s, 0.85f);
     return s;
 }
@@ -150,9 +155,10 @@ inline Signal Glitter() {
     for (int i = 0; i < 44; ++i) {
         float when = 1.1f * std::pow(rng.Range(0.0f, 1.0f), 1.6f);
         float decay = rng.Range(0.04f, 0.12f);
-        MixInto(s,
-                Bell(rng.Range(2500.0f, 6500.0f), 0.3f, {{1.0f, 1.0f, decay}, {2.32f, 0.3f, decay * 0.5f}}),
-                Samples(when), rng.Range(0.25f, 1.0f));
+        float gain = rng.Range(0.25f, 1.0f); // drawn before the pitch, as the shipped file was
+        float pitch = rng.Range(2500.0f, 6500.0f);
+        MixInto(s, Bell(pitch, 0.3f, {{1.0f, 1.0f, decay}, {2.32f, 0.3f, decay * 0.5f}}), Samples(when),
+                gain);
     }
     Noise hiss(8);
     Filter air(Filter::Kind::HighPass, 5000.0f);

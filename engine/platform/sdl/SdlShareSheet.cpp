@@ -35,7 +35,7 @@ void SdlShareSheet::Share(ShareRequest request) {
         auto copy = DesktopShare::CopyToPictures(shared->file, *pictures_, error);
         // The opener may take a moment: it runs here, off the main thread.
         bool opened = copy && opener_(DesktopShare::FileUrl(std::filesystem::absolute(*copy)));
-        sender_.Post([this, shared, alive, copy, opened, error] {
+        sender_.Post([shared, alive, copy, opened, error] {
             if (!copy) {
                 Log::Error("share failed: {}", error);
                 if (shared->onResult) shared->onResult(ShareResult::Failed, "");

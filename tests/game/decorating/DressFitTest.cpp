@@ -72,7 +72,9 @@ TEST(DressFit, EveryDressSitsOutsideEveryCatalogueCakeFromNearItsFoot) {
             std::vector<glm::vec2> skirt = DressFit::SkirtOf(profile);
             RevealRig rig;
             DressPart::Built dress;
-            rig.Build([&](fe::Transform& holder) { dress = build(rig.world, &holder, skirt); });
+            // clang 14 cannot capture a structured binding: the function pointer is copied in.
+            rig.Build(
+                [&, build = build](fe::Transform& holder) { dress = build(rig.world, &holder, skirt); });
             rig.PullUp();
             rig.StepUntil(8.0);
             Reach reach = Measure(*dress.root->transform(), profile);

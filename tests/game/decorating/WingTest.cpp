@@ -22,8 +22,6 @@ using frostova::testing::RevealRig;
 
 namespace {
 
-constexpr float kFrame = RevealRig::kFrame;
-
 CakeLayout Drum() {
     return CakeLayout{{{TierShape::Drum, 1.0f, 0.6f, 0.0f}}, {{0, 0.0f}}, 1, false};
 }
