@@ -66,6 +66,11 @@ void UICreamButton::RestartGlow() {
 }
 
 void UICreamButton::OnPointerDown(const fe::PointerEventData& /*event*/) {
+    // A button of a level that is over, still on screen while the next level's scene loads: that
+    // level may offer fewer creams, so this one is no choice of it.
+    if (GameManager::instance &&
+        static_cast<std::size_t>(index) >= GameManager::GetCurrentLevelData().CreamOptions.size())
+        return;
     isSelected = true;
     if (AudioManager::instance) AudioManager::instance->PlayPopSound();
     GameFlowManager* flow = GameFlowManager::instance;

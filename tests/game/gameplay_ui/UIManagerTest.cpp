@@ -229,6 +229,19 @@ TEST_F(HudFixture, APressPicksThenTellsTheHudThenPoursThenTapsAndASecondPressInT
     EXPECT_EQ(creamsPicked, (std::vector<int>{blue, blue, blue}));
 }
 
+// The level is over and the next, with fewer creams, is current before this scene has gone: a press on
+// a cream the next level does not offer picks nothing (it used to throw out of the game).
+TEST_F(HudFixture, APressOnACreamTheNowCurrentLevelDoesNotOfferPicksNothing) {
+    BuildHud(3, {IngredientType::Pink, IngredientType::Blue, IngredientType::Yellow});
+    PlaceSticker();
+    StepFor(0.5f);
+    master->LevelData[0].CreamOptions = {IngredientType::Pink, IngredientType::Blue};
+    Press(*Cream(2).transform());
+    EXPECT_TRUE(creamsPicked.empty());
+    Press(*Cream(1).transform());
+    EXPECT_EQ(creamsPicked, std::vector<int>{static_cast<int>(IngredientType::Blue)});
+}
+
 TEST_F(HudFixture, WithFourCreamsAUsedCreamLeavesTheChoiceAndTheOthersKeepTheirPlaces) {
     BuildHud(3, {IngredientType::Pink, IngredientType::Blue, IngredientType::Yellow, IngredientType::Purple});
     PlaceSticker();
