@@ -10,8 +10,8 @@ namespace {
 
 // How many pixels of the target the bounding sphere spans, about.
 float PixelsAcross(const RenderingData& data, float radius, float distance) {
-    float across =
-        2.0f * radius * 0.5f * data.projection[1][1] * static_cast<float>(data.cameraTargetDescriptor.height);
+    // The diameter over the view's height, times the height in pixels.
+    float across = radius * data.projection[1][1] * static_cast<float>(data.cameraTargetDescriptor.height);
     bool perspective = data.projection[3][3] == 0.0f;
     return perspective ? across / std::max(distance, 1e-4f) : across;
 }

@@ -104,7 +104,6 @@ private:
 
     void AnswerBlank();
     bool Draw(float scale, bool answerCaptures); // whether a camera drew
-
     void Measure(std::chrono::steady_clock::time_point start);
 };
 

@@ -139,7 +139,6 @@ namespace {
 // The vertices from `first` on, the last command's, are one opaque rectangle over the whole screen.
 bool CoversScreen(const OverlayDrawList& list, std::size_t first, glm::vec2 screen) {
     if (list.vertices.size() - first != 4 || list.commands.back().texture) return false;
-    if (const auto& image = list.commands.back().image; image && !image->Opaque()) return false;
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (std::size_t i = first; i < list.vertices.size(); ++i) {
         if (list.vertices[i].color.a < 1.0f) return false;
@@ -150,7 +149,10 @@ bool CoversScreen(const OverlayDrawList& list, std::size_t first, glm::vec2 scre
         glm::vec2 p = list.vertices[i].position;
         if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
     }
-    return lo.x <= 0.0f && lo.y <= 0.0f && hi.x >= screen.x && hi.y >= screen.y;
+    if (lo.x > 0.0f || lo.y > 0.0f || hi.x < screen.x || hi.y < screen.y) return false;
+    // Last: the first ask scans the image, and most quads never reach the edges.
+    const auto& image = list.commands.back().image;
+    return !image || image->Opaque();
 }
 
 } // namespace

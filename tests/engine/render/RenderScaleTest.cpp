@@ -36,6 +36,17 @@ protected:
     }
     GameObject* canvas = nullptr;
 
+    // A photo of the screen's camera, as the shutter takes it (it lands within a few frames).
+    std::shared_ptr<Texture> TakePhoto() {
+        if (!capture) capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
+        std::shared_ptr<Texture> photo;
+        capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { photo = std::move(t); });
+        for (int frame = 0; frame < 4 && !photo; ++frame)
+            Render();
+        return photo;
+    }
+    ScreenCapture* capture = nullptr;
+
     // Pixels that are neither the background nor the box: an edge smoothed by scaling.
     static int SoftPixels(const std::vector<std::uint8_t>& px) {
         int soft = 0;
@@ -61,18 +72,10 @@ TEST_F(RenderScale, TheInterfaceStaysSharpOverAHalfScaleScene) {
 }
 
 TEST_F(RenderScale, PhotosAndFullScaleRedrawsAtHalfScaleAreFullScaleFrames) {
-    auto* capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
-    auto take = [&] {
-        std::shared_ptr<Texture> photo;
-        capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { photo = std::move(t); });
-        for (int frame = 0; frame < 4 && !photo; ++frame)
-            Render();
-        return photo;
-    };
-    auto fullPhoto = take();
+    auto fullPhoto = TakePhoto();
     auto full = Render();
     system->SetRenderScale(0.5f);
-    auto halfPhoto = take();
+    auto halfPhoto = TakePhoto();
     ASSERT_TRUE(fullPhoto && halfPhoto);
     EXPECT_EQ(glm::ivec2(halfPhoto->Width(), halfPhoto->Height()), size);
     EXPECT_TRUE(halfPhoto->Pixels() == fullPhoto->Pixels());
@@ -85,16 +88,8 @@ TEST_F(RenderScale, PhotosAndFullScaleRedrawsAtHalfScaleAreFullScaleFrames) {
 }
 
 TEST_F(RenderScale, AnOpaquePageOverTheScreenLeavesTheSceneUndrawnButNotItsPhotos) {
-    auto* capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
-    auto take = [&] {
-        std::shared_ptr<Texture> photo;
-        capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { photo = std::move(t); });
-        for (int frame = 0; frame < 4 && !photo; ++frame)
-            Render();
-        return photo;
-    };
     auto& backend = static_cast<gl::GlBackend&>(*system->Backend());
-    auto open = take();
+    auto open = TakePhoto();
     Render();
     EXPECT_GT(backend.DrawCalls(), 0);
 
@@ -108,7 +103,7 @@ TEST_F(RenderScale, AnOpaquePageOverTheScreenLeavesTheSceneUndrawnButNotItsPhoto
     EXPECT_EQ(backend.DrawCalls(), 0) << "nothing of the scene shows";
     for (std::size_t i = 0; i < covered.size(); i += 4)
         ASSERT_EQ(covered[i], 204) << "the page everywhere";
-    auto photo = take();
+    auto photo = TakePhoto();
     ASSERT_TRUE(open && photo);
     EXPECT_TRUE(photo->Pixels() == open->Pixels()) << "a photo still sees the scene";
 }
