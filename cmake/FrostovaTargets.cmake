@@ -17,12 +17,9 @@ function(frostova_glob_sources out)
 endfunction()
 
 # The standard, glm and spdlog headers and the world: most sources include them, and they cost more
-# to parse than the rest of a source. The browser build goes without (emscripten's clang is older).
+# to parse than the rest of a source (the browser build too: a third less time, the same wasm).
 set(FROSTOVA_PCH_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
   <unordered_map> <vector> <glm/glm.hpp> <spdlog/spdlog.h> "${CMAKE_SOURCE_DIR}/engine/core/World.h")
-if(FROSTOVA_WEB)
-  set(FROSTOVA_PCH OFF)
-endif()
 # ccache keeps caching sources that use a precompiled header only when told to ignore its time stamps.
 if(FROSTOVA_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
