@@ -107,6 +107,8 @@ void DrawCounter::NoteAttach(unsigned program, unsigned shader) {
 
 void DrawCounter::BeforeDraw() {
     if (!query_) glGenQueries(1, &query_);
+    glFinish();
+    drawStart_ = std::chrono::steady_clock::now();
     glBeginQuery(GL_SAMPLES_PASSED, query_);
 }
 
@@ -114,10 +116,13 @@ void DrawCounter::AfterDraw(double triangles) {
     glEndQuery(GL_SAMPLES_PASSED);
     GLuint64 samples = 0;
     glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
+    glFinish();
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - drawStart_;
     DrawTally& tally = frame_[Label()];
     tally.fragments += static_cast<double>(samples);
     tally.draws += 1.0;
     tally.triangles += triangles;
+    tally.milliseconds += took.count();
 }
 
 std::string DrawCounter::Label() const {

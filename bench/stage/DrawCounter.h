@@ -1,9 +1,10 @@
 #pragma once
 // Where a frame's cost goes: counts the draw calls, triangles and samples of every draw by shader and
-// target, through
-// the GL entry points of libepoxy (which the bench swaps for counting ones while it is alive). Every
-// draw then waits for its count, so frame times measured meanwhile mean nothing.
+// target, through the GL entry points of libepoxy (which the bench swaps for counting ones while it is
+// alive). Every draw then runs alone (the work before it finished, its count waited for), which makes
+// its time its own but the frame times measured meanwhile meaningless.
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,7 +13,7 @@
 namespace frostova {
 
 struct DrawTally {
-    double fragments = 0.0, draws = 0.0, triangles = 0.0;
+    double fragments = 0.0, draws = 0.0, triangles = 0.0, milliseconds = 0.0;
 };
 
 class DrawCounter {
@@ -35,6 +36,7 @@ private:
     std::string Label() const;
 
     unsigned query_ = 0;
+    std::chrono::steady_clock::time_point drawStart_;
     std::map<unsigned, std::string> shaderNames_;
     std::map<unsigned, std::vector<unsigned>> programShaders_;
     std::map<unsigned, bool> fragmentShaders_;

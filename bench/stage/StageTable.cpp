@@ -36,6 +36,7 @@ void StageTable::AddBreakdown(const std::string& stage, const std::map<std::stri
         sum.fragments += tally.fragments;
         sum.draws += tally.draws;
         sum.triangles += tally.triangles;
+        sum.milliseconds += tally.milliseconds;
     }
 }
 
@@ -93,14 +94,17 @@ std::string StageTable::Breakdown(const std::vector<std::string>& order) const {
         for (const auto& [label, t] : rows) {
             total.draws += t.draws;
             total.triangles += t.triangles;
+            total.milliseconds += t.milliseconds;
         }
-        out += fmt::format("{}: {:.0f} draws, {:.1f}k triangles a frame\n", stage, total.draws / frames,
-                           total.triangles / frames / 1000.0);
+        out +=
+            fmt::format("{}: {:.0f} draws, {:.1f}k triangles, {:.1f} ms in draws a frame\n", stage,
+                        total.draws / frames, total.triangles / frames / 1000.0, total.milliseconds / frames);
         for (const auto& [label, t] : rows)
-            if (t.fragments / frames / screenPixels_ >= 0.01 || t.triangles / frames >= 1000.0)
-                out += fmt::format("  {:8.2f} f/px {:6.0f} draws {:7.1f}k tris  {}\n",
+            if (t.fragments / frames / screenPixels_ >= 0.01 || t.triangles / frames >= 1000.0 ||
+                t.milliseconds / frames >= 0.2)
+                out += fmt::format("  {:8.2f} f/px {:6.0f} draws {:7.1f}k tris {:6.1f} ms  {}\n",
                                    t.fragments / frames / screenPixels_, t.draws / frames,
-                                   t.triangles / frames / 1000.0, label);
+                                   t.triangles / frames / 1000.0, t.milliseconds / frames, label);
     }
     return out;
 }
