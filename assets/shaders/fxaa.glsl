@@ -26,18 +26,18 @@ void main() {
     float lSE = Luma(At(vUV + vec2(1.0, -1.0) * t));
     float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
     float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
-    if (lMax - lMin < max(0.0312, lMax * 0.125)) { // flat area: leave it alone
-        fe_FragColor = vec4(Graded(centre.rgb), centre.a);
-        return;
+    vec3 smoothed = centre.rgb;
+    if (lMax - lMin >= max(0.0312, lMax * 0.125)) { // an edge; flat areas stay as they are
+        // Blur along the edge: perpendicular to the luma gradient (v grows upward here).
+        vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNE + lSE) - (lNW + lSW));
+        float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * 0.125, 1.0 / 128.0);
+        float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+        dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * t;
+        vec3 inner = 0.5 * (At(vUV + dir * (1.0 / 3.0 - 0.5)) + At(vUV + dir * (2.0 / 3.0 - 0.5)));
+        vec3 outer = inner * 0.5 + 0.25 * (At(vUV - dir * 0.5) + At(vUV + dir * 0.5));
+        float lOuter = Luma(outer);
+        smoothed = (lOuter < lMin || lOuter > lMax) ? inner : outer;
     }
-    // Blur along the edge: perpendicular to the luma gradient (v grows upward here).
-    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNE + lSE) - (lNW + lSW));
-    float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * 0.125, 1.0 / 128.0);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * t;
-    vec3 inner = 0.5 * (At(vUV + dir * (1.0 / 3.0 - 0.5)) + At(vUV + dir * (2.0 / 3.0 - 0.5)));
-    vec3 outer = inner * 0.5 + 0.25 * (At(vUV - dir * 0.5) + At(vUV + dir * 0.5));
-    float lOuter = Luma(outer);
-    fe_FragColor = vec4(Graded((lOuter < lMin || lOuter > lMax) ? inner : outer), centre.a);
+    fe_FragColor = vec4(Graded(smoothed), centre.a); // once: both sides of a branch run on a CPU
 }
 #endif
