@@ -22,6 +22,7 @@ public:
         farMesh_ = std::move(mesh);
         farBelowPixels_ = belowPixels;
     }
+    const std::shared_ptr<Mesh>& FarMesh() const { return farMesh_; }
     const Mesh* MeshAt(float pixelsAcross) const override {
         return farMesh_ && pixelsAcross < farBelowPixels_ ? farMesh_.get() : mesh_.get();
     }

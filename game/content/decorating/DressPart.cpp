@@ -24,6 +24,9 @@ namespace frostova {
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
+// Up close the frills span about 570 pixels (as the renderer reckons them) of a 540 x 960 target:
+// coarse below 400, which is once the render scale drops under about 0.7 there, or the cake is small.
+constexpr float kCoarseFrillBelowPixels = 400.0f;
 
 float SkirtHeight(const std::vector<glm::vec2>& skirt) {
     return skirt.back().y - skirt.front().y;
@@ -111,8 +114,11 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
         }
         fe::Transform* ring = world.CreateObject("Ring" + std::to_string(i), root)->transform();
         ring->SetLocalPosition({0.0f, rim.y, 0.0f});
-        ModelKit::Part(world, "Frill", RevealMeshes::FrillBand(side, 0.045f, 26 + 2 * i),
-                       ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f), ring);
+        const int pleats = 26 + 2 * i;
+        fe::MeshRenderer* frill =
+            ModelKit::Part(world, "Frill", RevealMeshes::FrillBand(side, 0.045f, pleats),
+                           ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f), ring);
+        frill->SetFarMesh(RevealMeshes::FrillBand(side, 0.045f, pleats, true), kCoarseFrillBelowPixels);
         ring->gameObject()->SetActive(false); // until it grows out
         dress->dressRings.emplace_back(ring);
     }

@@ -1,6 +1,6 @@
-// The dress templates fitted to the catalogue's cakes: once revealed, no part of a dress lies inside
-// the sponge or under the table, a dress covers the skirt from near its foot up, and every flower
-// has turned to face outward.
+// The dress templates fitted to the catalogue's cakes: once revealed, no part of a dress (its coarse
+// meshes for when it is small on screen too) lies inside the sponge or under the table, a dress
+// covers the skirt from near its foot up, and every flower has turned to face outward.
 
 #include "RevealFixture.h"
 
@@ -44,13 +44,16 @@ Reach Measure(fe::Transform& root, const std::vector<glm::vec2>& profile) {
     Reach reach;
     for (auto* renderer : root.gameObject()->GetComponentsInChildren<fe::MeshRenderer>()) {
         glm::mat4 toWorld = renderer->transform()->LocalToWorld();
-        for (const fe::Vertex& v : renderer->SharedMesh()->Vertices()) {
-            glm::vec3 p = toWorld * glm::vec4(v.position, 1.0f);
-            reach.lowest = std::min(reach.lowest, p.y);
-            reach.highest = std::max(reach.highest, p.y);
-            float surface = RadiusAt(profile, p.y);
-            if (surface > 0.0f)
-                reach.deepest = std::min(reach.deepest, glm::length(glm::vec2(p.x, p.z)) - surface);
+        for (const auto& mesh : {renderer->SharedMesh(), renderer->FarMesh()}) {
+            if (!mesh) continue;
+            for (const fe::Vertex& v : mesh->Vertices()) {
+                glm::vec3 p = toWorld * glm::vec4(v.position, 1.0f);
+                reach.lowest = std::min(reach.lowest, p.y);
+                reach.highest = std::max(reach.highest, p.y);
+                float surface = RadiusAt(profile, p.y);
+                if (surface > 0.0f)
+                    reach.deepest = std::min(reach.deepest, glm::length(glm::vec2(p.x, p.z)) - surface);
+            }
         }
     }
     return reach;

@@ -105,7 +105,7 @@ std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, float de
 } // namespace
 
 std::shared_ptr<fe::Mesh> EffectMeshes::Heart() {
-    auto mesh = Pillow(HeartOutline(48), 0.2f, 7);
+    auto mesh = Pillow(HeartOutline(32), 0.2f, 4);
     mesh->name = "PuffyHeart";
     return mesh;
 }

@@ -65,13 +65,12 @@ void AddRow(MeshComposer& wing, const FeatherRow& row) {
 // --- dresses
 
 // A closed thin loop for a lathe round the band's outer side (top rim first, hem last): down the inside,
-// round the rolled hem, up the outside.
-std::vector<glm::vec2> BandProfile(const std::vector<glm::vec2>& side, float thickness) {
+// round the rolled hem in `steps`, up the outside.
+std::vector<glm::vec2> BandProfile(const std::vector<glm::vec2>& side, float thickness, int steps) {
     std::vector<glm::vec2> p;
     for (glm::vec2 q : side)
         p.push_back(q - glm::vec2(thickness, 0.0f));
     const glm::vec2 hem = side.back();
-    const int steps = 4;
     for (int i = 1; i < steps; ++i) {
         float a = glm::pi<float>() * (1.0f + static_cast<float>(i) / steps);
         glm::vec2 c{hem.x - 0.5f * thickness, hem.y};
@@ -101,9 +100,14 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Wing() {
 }
 
 std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(const std::vector<glm::vec2>& side, float ruffle,
-                                                  int pleats) {
-    auto mesh = fe::MeshFactory::Lathe(BandProfile(side, 0.02f),
-                                       {.segments = pleats * 5, .hardEdgeDegrees = 70.0f, .radiusScale = {}});
+                                                  int pleats, bool coarse) {
+    // Coarse: every other point of the side (its ends kept), a three-step hem, four segments a pleat.
+    std::vector<glm::vec2> points;
+    for (std::size_t i = 0; i < side.size(); ++i)
+        if (!coarse || i % 2 == 0 || i + 1 == side.size()) points.push_back(side[i]);
+    auto mesh = fe::MeshFactory::Lathe(
+        BandProfile(points, 0.02f, coarse ? 3 : 4),
+        {.segments = pleats * (coarse ? 4 : 5), .hardEdgeDegrees = 70.0f, .radiusScale = {}});
     // Gathered at the top, rippling more and more towards the hem.
     const float top = side.front().y, drop = std::max(1e-3f, side.front().y - side.back().y);
     for (fe::Vertex& v : mesh->MutableVertices()) {

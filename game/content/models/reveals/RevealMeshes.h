@@ -19,8 +19,10 @@ public:
     static std::shared_ptr<fe::Mesh> Wing();
 
     // A pleated band along `side`, its outer surface as (radius, height) points from its top rim down
-    // to its rounded hem. Pleats ripple the radius by `ruffle` of itself, most at the hem.
-    static std::shared_ptr<fe::Mesh> FrillBand(const std::vector<glm::vec2>& side, float ruffle, int pleats);
+    // to its rounded hem. Pleats ripple the radius by `ruffle` of itself, most at the hem. A `coarse`
+    // band has about half the triangles, for when it spans a few hundred pixels or fewer.
+    static std::shared_ptr<fe::Mesh> FrillBand(const std::vector<glm::vec2>& side, float ruffle, int pleats,
+                                               bool coarse = false);
     // A satin ribbon round the waist, `height` tall about y = 0, with a bow at +z.
     static std::shared_ptr<fe::Mesh> Waistband(float radius, float height);
 
