@@ -61,7 +61,8 @@ void main() {
 
     vec3 h = normalize(l + v);
     float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, _Glossiness)) * _Glossiness * 0.6;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * _RimColor.a;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * _RimColor.a; // a cube costs less than a pow on a CPU
 
     vec3 color = diffuse + fe_LightColor * highlight + _RimColor.rgb * rim * (0.5 + 0.5 * wrapped) + _EmissionColor.rgb;
     fe_FragColor = vec4(color, albedo.a);

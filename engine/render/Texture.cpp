@@ -41,7 +41,10 @@ std::shared_ptr<Texture> Texture::Solid(const glm::vec4& color, int size) {
     for (std::size_t i = 0; i < rgba.size(); ++i)
         rgba[i] =
             static_cast<std::uint8_t>(glm::clamp(color[static_cast<int>(i % 4)], 0.0f, 1.0f) * 255.0f + 0.5f);
-    return FromPixels(size, size, std::move(rgba));
+    auto texture = FromPixels(size, size, std::move(rgba));
+    // One colour reads the same through any filter; point sampling is the fewest texel reads.
+    texture->filter = FilterMode::Point;
+    return texture;
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
