@@ -24,9 +24,6 @@ namespace frostova {
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
-// Up close the frills span about 570 pixels (as the renderer reckons them) of a 540 x 960 target:
-// coarse below 400, which is once the render scale drops under about 0.7 there, or the cake is small.
-constexpr float kCoarseFrillBelowPixels = 400.0f;
 
 float SkirtHeight(const std::vector<glm::vec2>& skirt) {
     return skirt.back().y - skirt.front().y;
@@ -118,7 +115,8 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
         fe::MeshRenderer* frill =
             ModelKit::Part(world, "Frill", RevealMeshes::FrillBand(side, 0.045f, pleats),
                            ModelKit::Pastel(colours[static_cast<std::size_t>(i - 1)], 0.5f), ring);
-        frill->SetFarMesh(RevealMeshes::FrillBand(side, 0.045f, pleats, true), kCoarseFrillBelowPixels);
+        frill->SetFarMesh(RevealMeshes::FrillBand(side, 0.045f, pleats, true),
+                          ModelKit::kCoarseCakeBelowPixels);
         ring->gameObject()->SetActive(false); // until it grows out
         dress->dressRings.emplace_back(ring);
     }

@@ -29,6 +29,11 @@ struct ScenePose {
 
 class ModelKit {
 public:
+    // A cake up close spans about 570 pixels (as the renderer reckons them) of a 540 x 960 target; its
+    // pieces turn coarse below 400, once the render scale drops under about 0.7 there or the cake is
+    // small on screen (a shop display, a polaroid).
+    static constexpr float kCoarseCakeBelowPixels = 400.0f;
+
     static std::shared_ptr<fe::Material> Pastel(glm::vec3 rgb, float gloss = 0.35f);
     static fe::MeshRenderer* Part(fe::World& world, const std::string& name, std::shared_ptr<fe::Mesh> mesh,
                                   std::shared_ptr<fe::Material> material, fe::Transform* parent,

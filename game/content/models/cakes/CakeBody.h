@@ -24,7 +24,7 @@ public:
 private:
     struct Piece {
         std::string name;
-        std::shared_ptr<fe::Mesh> mesh;
+        std::shared_ptr<fe::Mesh> mesh, coarse; // coarse: drawn when the cake is small on screen
         std::shared_ptr<fe::Material> material;
         ScenePose pose;
     };
