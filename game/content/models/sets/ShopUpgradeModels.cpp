@@ -21,9 +21,10 @@ constexpr float kTau = 6.2831853f;
 
 const fe::LatheOptions kSmooth{.segments = 40, .hardEdgeDegrees = 80.0f, .radiusScale = {}};
 
-// A ball scaled and placed by `pose`.
+// A ball scaled and placed by `pose`. The upgrades stand round the edges of the shop's view, metres
+// from the camera: half the detail a piece their size needs up close.
 void AddBall(MeshComposer& m, glm::vec3 rgb, const ScenePose& pose) {
-    m.Add(ModelKit::Ball(std::max({pose.scale.x, pose.scale.y, pose.scale.z})), rgb, pose);
+    m.Add(ModelKit::Ball(0.5f * std::max({pose.scale.x, pose.scale.y, pose.scale.z})), rgb, pose);
 }
 
 std::shared_ptr<fe::Mesh> Plant() {
