@@ -20,6 +20,8 @@ in vec4 vColor;
 out vec4 fe_FragColor;
 uniform sampler2D fe_Texture;
 void main() {
-    fe_FragColor = texture(fe_Texture, vUV) * vColor;
+    // Clamped (the target clamps anyway) to keep the UI off Mesa 22's fast path for flat rectangles,
+    // which drops these draws.
+    fe_FragColor = clamp(texture(fe_Texture, vUV) * vColor, 0.0, 1.0);
 }
 #endif

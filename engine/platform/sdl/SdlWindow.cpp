@@ -58,7 +58,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         settings.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth on the window: the 3D draws into targets of its own, and a software rasteriser keeps its
+    // fast path for flat rectangles (the UI, the upscale) to targets without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -431,11 +431,16 @@ struct GlBackend::State {
         ++drawCalls;
     }
     void CopyTo(const Texture& image, Output out) {
+        if (out.size != glm::ivec2(image.Width(), image.Height())) {
+            // Scaling as a textured rectangle (bilinear, the image's own filter): a software
+            // rasteriser draws that on its fast path, a framebuffer blit on its slow one.
+            DrawFullScreen(*copyMaterial, image, out);
+            return;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer(TextureId(image), 0));
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out.framebuffer);
-        const bool same = out.size == glm::ivec2(image.Width(), image.Height());
         glBlitFramebuffer(0, 0, image.Width(), image.Height(), 0, 0, out.size.x, out.size.y,
-                          GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
     static void Scissor(const PixelRect* area) {

@@ -435,6 +435,35 @@ TEST_F(GlFixture, OverlayClipsAndShowsImagesTheRightWayUpAndReuploadsOnNewVersio
     world->Service<OverlayRegistry>().Remove(&source);
 }
 
+// A capture keeps its render target as its texture; the UI shows it like any image (the results
+// polaroid). Render targets have a storage layout of their own, which must not change that.
+TEST_F(GlFixture, ACaptureShowsThroughTheOverlayAsItWasTaken) {
+    Add(MeshFactory::Box({2, 2, 2}), Flat({1, 1, 0, 1}), {0, 0, 0});
+    auto* capture = world->CreateObject("Capture")->AddComponent<ScreenCapture>();
+    std::shared_ptr<Texture> photo;
+    capture->CaptureScreenAsTexture([&](std::shared_ptr<Texture> t) { photo = std::move(t); });
+    Render();
+    Render();
+    ASSERT_TRUE(photo);
+    ListSource source;
+    source.fill = [&](OverlayDrawList& list) {
+        for (glm::vec4 tint : {glm::vec4(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)}) {
+            OverlayCommand shown;
+            shown.texture = photo;
+            shown.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+            float x = tint.a < 1.0f ? 44.0f : 0.0f;
+            Quad(list, {x, 40}, {x + 20, 80}, tint); // the photo's centre lands at (x + 10, 60)
+            shown.indexCount = 6;
+            list.commands.push_back(shown);
+        }
+    };
+    world->Service<OverlayRegistry>().Add(&source);
+    auto px = Render();
+    ExpectColor(Pixel(px, 10, 60), {1, 1, 0}, 8);
+    ExpectColor(Pixel(px, 54, 60), {0.6f, 0.7f, 0.3f}, 8); // half over the blue background
+    world->Service<OverlayRegistry>().Remove(&source);
+}
+
 TEST_F(GlFixture, TransparentMaterialsBlendOverOpaquesBackToFront) {
     Add(MeshFactory::Box({20, 20, 0.1f}), Flat({0, 0, 1, 1}), {0, 0, 0});
     auto near = Flat({1, 0, 0, 0.5f});
