@@ -88,6 +88,10 @@ struct ParticleRendering {
     ParticleBlendMode blend = ParticleBlendMode::Alpha;
     std::shared_ptr<const PixelImage> texture; // none: ParticleSprite::SoftDot()
     std::shared_ptr<Mesh> mesh;                // mesh mode: a mesh about one unit across
+    // A coarser mesh drawn instead while the system's largest particle spans fewer than
+    // `farBelowPixels` pixels of the target.
+    std::shared_ptr<Mesh> farMesh;
+    float farBelowPixels = 0.0f;
     // Optional and usually shared: its "_Color" multiplies every particle's colour, so recolouring the
     // material recolours every system that wears it.
     std::shared_ptr<Material> material;

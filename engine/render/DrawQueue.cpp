@@ -1,22 +1,11 @@
 #include "engine/render/DrawQueue.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
 
 #include <algorithm>
 
 namespace fe {
-
-namespace {
-
-// How many pixels of the target the bounding sphere spans, about.
-float PixelsAcross(const RenderingData& data, float radius, float distance) {
-    // The diameter over the view's height, times the height in pixels.
-    float across = radius * data.projection[1][1] * static_cast<float>(data.cameraTargetDescriptor.height);
-    bool perspective = data.projection[3][3] == 0.0f;
-    return perspective ? across / std::max(distance, 1e-4f) : across;
-}
-
-} // namespace
 
 std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask mask, QueueRange queues,
                                          SortCriteria sort) {
@@ -27,7 +16,7 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         if (materials.empty()) continue;
         glm::vec4 sphere = r->WorldBoundingSphere();
         float distance = glm::length(glm::vec3(sphere) - data.cameraPosition);
-        const Mesh* mesh = r->MeshAt(PixelsAcross(data, sphere.w, distance));
+        const Mesh* mesh = r->MeshAt(ScreenBounds::PixelsAcross(data, sphere.w, distance));
         if (!mesh) continue;
         glm::mat4 model = r->LocalToWorld();
         // The camera inside its bounds: an enclosure (a sky dome, a room) seen from within. Its

@@ -5,6 +5,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderingData.h"
+#include "engine/render/ScreenBounds.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -26,10 +29,10 @@ void ParticleDrawList::Build(const RenderingData& data, LayerMask mask) {
         return a.second > b.second;
     });
     for (const auto& [system, distance] : sortScratch_)
-        Append(*system, data.view);
+        Append(*system, data);
 }
 
-void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& view) {
+void ParticleDrawList::Append(const ParticleSystem& system, const RenderingData& data) {
     systems.push_back(&system);
     const ParticleRendering& r = system.rendering;
     ParticleBatch batch;
@@ -38,15 +41,15 @@ void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& vie
     // A mesh system without its mesh still shows, as dots.
     if (r.mode == ParticleRenderMode::Mesh && r.mesh) {
         batch.mode = ParticleRenderMode::Mesh;
-        batch.mesh = r.mesh;
         batch.texture = r.texture;
         batch.first = static_cast<std::uint32_t>(instances.size());
-        system.BuildMeshInstances(view, instances);
+        system.BuildMeshInstances(data.view, instances);
+        batch.mesh = MeshFor(system, data, batch.first);
         batch.count = static_cast<std::uint32_t>(instances.size()) - batch.first;
     } else {
         batch.texture = r.texture ? r.texture : ParticleSprite::SoftDot();
         batch.first = static_cast<std::uint32_t>(QuadCount());
-        system.BuildBillboards(view, vertices);
+        system.BuildBillboards(data.view, vertices);
         batch.count = static_cast<std::uint32_t>(QuadCount()) - batch.first;
     }
     if (batch.count == 0) return;
@@ -60,6 +63,22 @@ void ParticleDrawList::Append(const ParticleSystem& system, const glm::mat4& vie
         }
     }
     batches.push_back(std::move(batch));
+}
+
+// The coarse mesh when even the largest of the system's particles (just appended) is small.
+const std::shared_ptr<Mesh>& ParticleDrawList::MeshFor(const ParticleSystem& system,
+                                                       const RenderingData& data,
+                                                       std::uint32_t firstInstance) const {
+    const ParticleRendering& r = system.rendering;
+    if (!r.farMesh) return r.mesh;
+    float largest = 0.0f;
+    for (std::size_t i = firstInstance; i < instances.size(); ++i) {
+        const glm::mat4& m = instances[i].model;
+        float radius = 0.5f * glm::length(glm::vec3(m[0])); // the mesh is about one unit across
+        float distance = glm::length(glm::vec3(m[3]) - data.cameraPosition);
+        largest = std::max(largest, ScreenBounds::PixelsAcross(data, radius, distance));
+    }
+    return largest < r.farBelowPixels ? r.farMesh : r.mesh;
 }
 
 } // namespace fe

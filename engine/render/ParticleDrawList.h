@@ -45,7 +45,9 @@ public:
     bool Empty() const { return batches.empty(); }
 
 private:
-    void Append(const ParticleSystem& system, const glm::mat4& view);
+    void Append(const ParticleSystem& system, const RenderingData& data);
+    const std::shared_ptr<Mesh>& MeshFor(const ParticleSystem& system, const RenderingData& data,
+                                         std::uint32_t firstInstance) const;
 
     std::vector<std::pair<const ParticleSystem*, float>> sortScratch_;
 };

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace fe {
@@ -56,6 +58,13 @@ PixelRect ScreenBounds::OfLayers(const RenderingData& data, LayerMask mask) {
     glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
     return PixelRect::Enclosing((extent.min * 0.5f + 0.5f) * size, (extent.max * 0.5f + 0.5f) * size)
         .ClampedTo(width, height);
+}
+
+float ScreenBounds::PixelsAcross(const RenderingData& data, float radius, float distance) {
+    // The diameter over the view's height, times the height in pixels.
+    float across = radius * data.projection[1][1] * static_cast<float>(data.cameraTargetDescriptor.height);
+    bool perspective = data.projection[3][3] == 0.0f;
+    return perspective ? across / std::max(distance, 1e-4f) : across;
 }
 
 } // namespace fe

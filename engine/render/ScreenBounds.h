@@ -13,6 +13,8 @@ class ScreenBounds {
 public:
     // Empty when nothing of the mask is seen; the whole target when a box reaches behind the camera.
     static PixelRect OfLayers(const RenderingData& data, LayerMask mask);
+    // How many pixels of the target a sphere of this radius spans at this distance, about.
+    static float PixelsAcross(const RenderingData& data, float radius, float distance);
 };
 
 } // namespace fe

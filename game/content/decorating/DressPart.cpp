@@ -86,7 +86,9 @@ DressPart::Built DressPart::BuildDefault(fe::World& world, fe::Transform* parent
     auto ribbon = ModelKit::Pastel(Palette::Lilac, 0.75f);
     fe::Transform* band = world.CreateObject("Ring0", root)->transform();
     band->SetLocalPosition({0.0f, top.y, 0.0f});
-    ModelKit::Part(world, "Waistband", RevealMeshes::Waistband(2.0f * waistRadius, 0.16f), ribbon, band);
+    ModelKit::Part(world, "Waistband", RevealMeshes::Waistband(2.0f * waistRadius, 0.16f), ribbon, band)
+        ->SetFarMesh(RevealMeshes::Waistband(2.0f * waistRadius, 0.16f, true),
+                     ModelKit::kCoarseCakeBelowPixels);
     dress->dressRings.emplace_back(band);
 
     const int frills = 3;

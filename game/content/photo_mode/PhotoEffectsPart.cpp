@@ -15,6 +15,9 @@ namespace frostova {
 
 namespace {
 
+// Hearts and stars this small show no more of their full mesh's curves than of the coarse one's.
+constexpr float kCoarsePieceBelowPixels = 60.0f;
+
 // One of the colours, each as likely, per particle.
 template <std::size_t N>
 fe::MinMaxGradient AnyOf(const std::array<glm::vec3, N>& colours, float alpha = 1.0f) {
@@ -77,6 +80,8 @@ fe::ParticleSystem* BuildLove(fe::World& world, fe::Transform* holder) {
     hearts->rotationOverLifetime = {.enabled = true, .angularVelocity = {-45.0f, 45.0f}};
     hearts->rendering.mode = fe::ParticleRenderMode::Mesh;
     hearts->rendering.mesh = EffectMeshes::Heart();
+    hearts->rendering.farMesh = EffectMeshes::Heart(true);
+    hearts->rendering.farBelowPixels = kCoarsePieceBelowPixels;
     hearts->rendering.meshAxis = {0.0f, 1.0f, 0.0f}; // they turn about the vertical, upright
     return hearts;
 }
@@ -143,6 +148,8 @@ fe::ParticleSystem* BuildStar(fe::World& world, fe::Transform* holder) {
     stars->rotationOverLifetime = {.enabled = true, .angularVelocity = {-60.0f, 60.0f}};
     stars->rendering.mode = fe::ParticleRenderMode::Mesh;
     stars->rendering.mesh = EffectMeshes::Star();
+    stars->rendering.farMesh = EffectMeshes::Star(true);
+    stars->rendering.farBelowPixels = kCoarsePieceBelowPixels;
     stars->rendering.meshAxis = {0.0f, 1.0f, 0.0f};
     BuildGlints(world, stars->transform(), 1.35f, 1.05f, 10.0f);
     return stars;

@@ -1,7 +1,10 @@
 #include "ParticleFixture.h"
 
+#include "engine/render/MeshFactory.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleDrawList.h"
 #include "engine/render/ParticleOverlay.h"
+#include "engine/render/RenderingData.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -138,3 +141,37 @@ TEST_F(ParticleFixture, OverlayQuadsLandOnTheScreenWithTheSpriteAndTheirSize) {
 }
 
 } // namespace
+
+TEST_F(ParticleFixture, AMeshSystemDrawsItsFarMeshWhileEvenItsLargestParticleIsSmall) {
+    auto near = MeshFactory::Sphere(0.5f, 32, 16), far = MeshFactory::Sphere(0.5f, 8, 4);
+    ParticleSystem* system = Make();
+    system->shape.enabled = false; // all at the origin
+    system->main.startSize = MinMax(0.1f, 1.0f); // the largest sets the size, not a typical one
+    system->emission.bursts = {ParticleBurst{0.0f, 16}};
+    system->rendering.mode = ParticleRenderMode::Mesh;
+    system->rendering.mesh = near;
+    system->rendering.farMesh = far;
+    system->rendering.farBelowPixels = 100.0f;
+    system->Play();
+    Run(0.1f);
+    float largest = 0.0f;
+    for (const Particle& p : system->Particles())
+        largest = std::max(largest, p.startSize);
+
+    RenderingData data;
+    data.cameraTargetDescriptor = {.width = 540, .height = 960};
+    // 90 degrees of view: something one unit wide d away spans 480 / d pixels.
+    data.projection = glm::perspective(glm::radians(90.0f), 540.0f / 960.0f, 0.1f, 100.0f);
+    data.visibleParticles = {system};
+    ParticleDrawList list;
+    auto drawnAt = [&](float pixelsOfTheLargest) {
+        data.cameraPosition = {0.0f, 0.0f, 480.0f * largest / pixelsOfTheLargest};
+        data.view = glm::lookAt(data.cameraPosition, glm::vec3(0.0f), glm::vec3(0, 1, 0));
+        list.Build(data, LayerMask::Everything());
+        return list.batches.empty() ? nullptr : list.batches.front().mesh.get();
+    };
+    EXPECT_EQ(drawnAt(120.0f), near.get());
+    EXPECT_EQ(drawnAt(80.0f), far.get());
+    system->rendering.farMesh = nullptr; // no stand-in: the one mesh at any size
+    EXPECT_EQ(drawnAt(10.0f), near.get());
+}

@@ -41,6 +41,18 @@ std::vector<glm::vec2> StarOutline(int points) {
     return outline;
 }
 
+// The outline pushed out a little, so that its edges cross the curve it samples instead of cutting
+// inside it: a coarse outline then covers as much as a fine one.
+std::vector<glm::vec2> Widened(std::vector<glm::vec2> outline) {
+    glm::vec2 centre(0.0f);
+    for (glm::vec2 p : outline)
+        centre += p / static_cast<float>(outline.size());
+    float out = 1.0f / std::cos(glm::pi<float>() / static_cast<float>(outline.size()));
+    for (glm::vec2& p : outline)
+        p = centre + (p - centre) * out;
+    return outline;
+}
+
 // Each point moved halfway to the middle of its neighbours: corners and notches round off.
 std::vector<glm::vec2> Smoothed(std::vector<glm::vec2> points, int passes) {
     const std::size_t n = points.size();
@@ -104,14 +116,14 @@ std::shared_ptr<fe::Mesh> Pillow(const std::vector<glm::vec2>& outline, float de
 
 } // namespace
 
-std::shared_ptr<fe::Mesh> EffectMeshes::Heart() {
-    auto mesh = Pillow(HeartOutline(32), 0.2f, 4);
+std::shared_ptr<fe::Mesh> EffectMeshes::Heart(bool coarse) {
+    auto mesh = coarse ? Pillow(Widened(HeartOutline(24)), 0.2f, 3) : Pillow(HeartOutline(32), 0.2f, 4);
     mesh->name = "PuffyHeart";
     return mesh;
 }
 
-std::shared_ptr<fe::Mesh> EffectMeshes::Star() {
-    auto mesh = Pillow(StarOutline(50), 0.16f, 5);
+std::shared_ptr<fe::Mesh> EffectMeshes::Star(bool coarse) {
+    auto mesh = coarse ? Pillow(Widened(StarOutline(30)), 0.16f, 3) : Pillow(StarOutline(50), 0.16f, 5);
     mesh->name = "PuffyStar";
     return mesh;
 }

@@ -11,8 +11,9 @@ namespace frostova {
 
 class EffectMeshes {
 public:
-    static std::shared_ptr<fe::Mesh> Heart();
-    static std::shared_ptr<fe::Mesh> Star();
+    // Coarse: about half the triangles, for pieces a few dozen pixels across.
+    static std::shared_ptr<fe::Mesh> Heart(bool coarse = false);
+    static std::shared_ptr<fe::Mesh> Star(bool coarse = false);
     static std::shared_ptr<fe::Mesh> Gem();
 };
 

@@ -124,15 +124,16 @@ std::shared_ptr<fe::Mesh> RevealMeshes::FrillBand(const std::vector<glm::vec2>& 
     return mesh;
 }
 
-std::shared_ptr<fe::Mesh> RevealMeshes::Waistband(float radius, float height) {
+std::shared_ptr<fe::Mesh> RevealMeshes::Waistband(float radius, float height, bool coarse) {
     MeshComposer band;
     std::vector<glm::vec2> ribbon{{radius - 0.02f, -0.5f * height}, {radius, -0.5f * height},
                                   {radius + 0.012f, 0.0f},          {radius, 0.5f * height},
                                   {radius - 0.02f, 0.5f * height},  {radius - 0.02f, -0.5f * height}};
-    band.Add(fe::MeshFactory::Lathe(ribbon, {.segments = 96, .hardEdgeDegrees = 60.0f, .radiusScale = {}}),
+    band.Add(fe::MeshFactory::Lathe(
+                 ribbon, {.segments = coarse ? 40 : 96, .hardEdgeDegrees = 60.0f, .radiusScale = {}}),
              glm::vec3(1.0f));
     // The bow: two loops and a knot, standing just proud of the ribbon.
-    auto blob = fe::MeshFactory::Sphere(1.0f, 24, 12);
+    auto blob = coarse ? fe::MeshFactory::Sphere(1.0f, 12, 6) : fe::MeshFactory::Sphere(1.0f, 24, 12);
     const float h = height, z = radius + 0.01f;
     for (float side : {-1.0f, 1.0f})
         band.Add(blob, glm::vec3(1.0f),

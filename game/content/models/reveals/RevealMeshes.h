@@ -23,8 +23,9 @@ public:
     // band has about half the triangles, for when it spans a few hundred pixels or fewer.
     static std::shared_ptr<fe::Mesh> FrillBand(const std::vector<glm::vec2>& side, float ruffle, int pleats,
                                                bool coarse = false);
-    // A satin ribbon round the waist, `height` tall about y = 0, with a bow at +z.
-    static std::shared_ptr<fe::Mesh> Waistband(float radius, float height);
+    // A satin ribbon round the waist, `height` tall about y = 0, with a bow at +z (`coarse`: a third of
+    // the triangles).
+    static std::shared_ptr<fe::Mesh> Waistband(float radius, float height, bool coarse = false);
 
     // A flower about 0.3 across facing +z: five cupped petals round a domed heart.
     static std::shared_ptr<fe::Mesh> Flower(glm::vec3 petals, glm::vec3 heart);
