@@ -15,8 +15,20 @@ void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> bones) {
         bindPoses_.push_back(bone ? glm::inverse(bone->LocalToWorld()) * rendererToWorld : glm::mat4(1.0f));
 }
 
+void SkinnedMeshRenderer::SetFarMesh(std::shared_ptr<Mesh> mesh,
+                                     std::function<void(std::span<Vertex>)> farDeformer, float belowPixels) {
+    farMesh_ = std::move(mesh);
+    farDeformed_ = farMesh_ ? std::make_unique<Mesh>(*farMesh_) : nullptr;
+    farDeformer_ = std::move(farDeformer);
+    farBelowPixels_ = belowPixels;
+}
+
 const Mesh* SkinnedMeshRenderer::RenderMesh() const {
     return deformed_ ? deformed_.get() : mesh_.get();
+}
+
+const Mesh* SkinnedMeshRenderer::MeshAt(float pixelsAcross) const {
+    return farDeformed_ && pixelsAcross < farBelowPixels_ ? farDeformed_.get() : RenderMesh();
 }
 
 void SkinnedMeshRenderer::PrepareForRender() {
@@ -49,6 +61,10 @@ void SkinnedMeshRenderer::PrepareForRender() {
     }
     if (deformer) deformer(std::span<Vertex>(out));
     deformed_->MarkChanged();
+    if (farDeformed_ && farDeformer_) { // only the mesh drawn is uploaded
+        farDeformer_(std::span<Vertex>(farDeformed_->MutableVertices()));
+        farDeformed_->MarkChanged();
+    }
 }
 
 } // namespace fe

@@ -23,12 +23,22 @@ public:
     // Runs after skinning on the frame's vertices (renderer-local space).
     std::function<void(std::span<Vertex>)> deformer;
 
+    // A coarser mesh, with a deformer of its own, drawn instead while the bounds span fewer than
+    // `belowPixels` pixels of the target. It is not skinned.
+    void SetFarMesh(std::shared_ptr<Mesh> mesh, std::function<void(std::span<Vertex>)> farDeformer,
+                    float belowPixels);
+
     const Mesh* RenderMesh() const override;
+    const Mesh* MeshAt(float pixelsAcross) const override;
     void PrepareForRender() override;
 
 private:
     std::shared_ptr<Mesh> mesh_;
     std::unique_ptr<Mesh> deformed_;
+    std::shared_ptr<Mesh> farMesh_;
+    std::unique_ptr<Mesh> farDeformed_;
+    std::function<void(std::span<Vertex>)> farDeformer_;
+    float farBelowPixels_ = 0.0f;
     std::vector<Ref<Transform>> bones_;
     std::vector<glm::mat4> bindPoses_;
 };

@@ -1,5 +1,6 @@
 #include "game/content/decorating/CreamFlowSystemPart.h"
 
+#include "game/content/models/ModelKit.h"
 #include "game/content/models/creams/FlowSheet.h"
 #include "game/content/models/effects/CreamEffects.h"
 #include "game/decorating/CreamFlowSystem.h"
@@ -129,7 +130,7 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
         animator->AddState("Idle", std::make_shared<fe::AnimationClip>("Idle"));
         auto path = layout.FlowPath(m);
         std::vector<int> layers = layout.FlowLayersOf(m);
-        std::vector<std::shared_ptr<FlowSheet>> sheets;
+        std::vector<std::shared_ptr<FlowSheet>> sheets, coarseSheets;
         for (std::size_t k = 0; k < layers.size(); ++k) {
             int layer = layers[k];
             // A layer poured later lies over the earlier ones and runs less far.
@@ -139,16 +140,25 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
                                        .seed = seed * 31u + static_cast<unsigned>(m * 7 + 1),
                                        .columns = 72};
             auto shape = std::make_shared<FlowSheet>(path, options);
+            // The same drips sampled more sparsely, for a cake a few hundred pixels across.
+            FlowSheet::Options sparse = options;
+            sparse.columns = 40;
+            sparse.rows = 20;
+            auto coarse = std::make_shared<FlowSheet>(path, sparse);
             fe::GameObject* holder =
                 world.CreateObject("CreamFlow" + std::to_string(layer), animated->transform());
             auto* sheet = holder->AddComponent<fe::SkinnedMeshRenderer>();
             sheet->SetSharedMesh(shape->BindMesh());
             sheet->SetSharedMaterial(material);
             sheet->deformer = [shape](std::span<fe::Vertex> vertices) { shape->Deform(vertices); };
+            sheet->SetFarMesh(
+                coarse->BindMesh(), [coarse](std::span<fe::Vertex> vertices) { coarse->Deform(vertices); },
+                ModelKit::kCoarseCakeBelowPixels);
             built.sheets[static_cast<std::size_t>(layer)] = sheet;
             built.shapes[static_cast<std::size_t>(layer)] = shape;
             holders[static_cast<std::size_t>(layer)] = holder;
             sheets.push_back(shape);
+            coarseSheets.push_back(coarse);
         }
         for (const FlowStyle& style : Styles()) {
             auto clip = std::make_shared<fe::AnimationClip>(style.trigger);
@@ -159,8 +169,12 @@ CreamFlowSystemPart::Built CreamFlowSystemPart::Build(fe::World& world, fe::Tran
                 for (auto& key : keys)
                     key.time += lag;
                 keys.insert(keys.begin(), {0.0f, 0.0f});
-                clip->FloatCurve([shape = sheets[k]](fe::GameObject&, float v) { shape->SetProgress(v); },
-                                 fe::AnimationCurve(keys));
+                clip->FloatCurve(
+                    [shape = sheets[k], coarse = coarseSheets[k]](fe::GameObject&, float v) {
+                        shape->SetProgress(v);
+                        coarse->SetProgress(v);
+                    },
+                    fe::AnimationCurve(keys));
             }
             animator->AddState(style.trigger, clip);
             animator->AddTransition(style.trigger, style.trigger, {}, 0.0f);

@@ -40,6 +40,32 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirWeightedBones) {
     EXPECT_EQ(mesh->Vertices()[1].position, glm::vec3(0, 2, 0)); // the bind pose stays as authored
 }
 
+// The cream's sheets: a coarse twin, deformed the same way each frame, stands in while small.
+TEST(SkinnedMeshRenderer, AFarMeshIsDeformedByItsOwnDeformerAndDrawnOnlyWhileSmall) {
+    World world;
+    auto triangle = [] {
+        return std::make_shared<Mesh>(std::vector<Vertex>{{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}},
+                                      std::vector<std::uint32_t>{0, 1, 2});
+    };
+    auto* skin = world.CreateObject("Sheet")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(triangle());
+    float lift = 0.0f;
+    auto raise = [&](std::span<Vertex> vertices) {
+        for (Vertex& v : vertices)
+            v.position.z = lift;
+    };
+    skin->deformer = raise;
+    skin->SetFarMesh(triangle(), raise, 300.0f);
+    lift = 2.0f;
+    skin->PrepareForRender();
+    const Mesh* near = skin->MeshAt(400.0f);
+    const Mesh* far = skin->MeshAt(200.0f);
+    EXPECT_EQ(near, skin->RenderMesh());
+    ASSERT_NE(far, near);
+    EXPECT_EQ(far->Vertices()[1].position, glm::vec3(1, 0, 2)) << "deformed this frame too";
+    EXPECT_EQ(near->Vertices()[1].position, glm::vec3(1, 0, 2));
+}
+
 TEST(Resources, MissingImageFailsNamingTheFile) {
     try {
         Texture::FromFile("/nonexistent/cake.png");

@@ -122,7 +122,7 @@ void FlowSheet::SetProgress(float progress) {
 }
 
 void FlowSheet::Deform(std::span<fe::Vertex> vertices) const {
-    const int rows = bodyRows_ + static_cast<int>(frontRows_.size());
+    const int rows = options_.rows + static_cast<int>(frontRows_.size());
     const float frontSpan = frontRows_.front();
     const float eps = 0.004f;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
@@ -130,10 +130,11 @@ void FlowSheet::Deform(std::span<fe::Vertex> vertices) const {
         float front = col.length * std::min(1.0f, progress_ * col.speed);
         for (int r = 0; r < rows; ++r) {
             float s;
-            if (r < bodyRows_)
-                s = std::max(0.0f, front - frontSpan) * static_cast<float>(r) / static_cast<float>(bodyRows_);
+            if (r < options_.rows)
+                s = std::max(0.0f, front - frontSpan) * static_cast<float>(r) /
+                    static_cast<float>(options_.rows);
             else
-                s = std::max(0.0f, front - frontRows_[static_cast<std::size_t>(r - bodyRows_)]);
+                s = std::max(0.0f, front - frontRows_[static_cast<std::size_t>(r - options_.rows)]);
             float behind = front - s;
             glm::vec2 p, n, p2, n2;
             Sample(s, p, n);
@@ -155,7 +156,7 @@ void FlowSheet::Deform(std::span<fe::Vertex> vertices) const {
 }
 
 void FlowSheet::BuildMesh() {
-    const int rows = bodyRows_ + static_cast<int>(frontRows_.size());
+    const int rows = options_.rows + static_cast<int>(frontRows_.size());
     std::vector<fe::Vertex> vertices(columns_.size() * static_cast<std::size_t>(rows));
     std::vector<std::uint32_t> indices;
     for (std::uint32_t c = 0; c + 1 < columns_.size(); ++c)

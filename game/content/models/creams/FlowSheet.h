@@ -23,6 +23,7 @@ public:
         float dripScale = 1.0f;  // how far down the sides the drips run, 1 the longest
         std::uint32_t seed = 1;  // the drip pattern
         int columns = 72;
+        int rows = 36; // along the path, behind the rounded front
     };
 
     FlowSheet(std::vector<glm::vec2> path, const Options& options);
@@ -57,7 +58,6 @@ private:
     Options options_;
     std::vector<Column> columns_;
     std::vector<float> frontRows_; // fixed distances behind the front, for a round bead
-    int bodyRows_ = 36;
     struct Drip {
         float angle, halfWidth, reach;
     };
