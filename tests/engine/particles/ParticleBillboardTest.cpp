@@ -145,7 +145,7 @@ TEST_F(ParticleFixture, OverlayQuadsLandOnTheScreenWithTheSpriteAndTheirSize) {
 TEST_F(ParticleFixture, AMeshSystemDrawsItsFarMeshWhileEvenItsLargestParticleIsSmall) {
     auto near = MeshFactory::Sphere(0.5f, 32, 16), far = MeshFactory::Sphere(0.5f, 8, 4);
     ParticleSystem* system = Make();
-    system->shape.enabled = false; // all at the origin
+    system->shape.enabled = false;               // all at the origin
     system->main.startSize = MinMax(0.1f, 1.0f); // the largest sets the size, not a typical one
     system->emission.bursts = {ParticleBurst{0.0f, 16}};
     system->rendering.mode = ParticleRenderMode::Mesh;
