@@ -10,7 +10,7 @@ FrameProbe::FrameProbe(bool countSamples) : countSamples_(countSamples) {
 
 FrameProbe::~FrameProbe() {
     if (!countSamples_) return;
-    if (counting_) glEndQuery(GL_SAMPLES_PASSED);
+    if (querying_) glEndQuery(GL_SAMPLES_PASSED);
     glDeleteQueries(1, &query_);
 }
 
@@ -18,17 +18,22 @@ std::optional<FrameSample> FrameProbe::End() {
     glFinish();
     Clock::time_point now = Clock::now();
     std::optional<FrameSample> sample;
-    if (counting_) {
-        GLuint64 samples = 0;
+    if (started_) {
+        sample = FrameSample{std::chrono::duration<double, std::milli>(now - last_).count(), 0.0, true, true};
         if (countSamples_) {
+            sample->timed = !querying_;
+            sample->counted = querying_;
+        }
+        if (querying_) {
+            GLuint64 samples = 0;
             glEndQuery(GL_SAMPLES_PASSED);
             glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &samples);
+            sample->fragments = static_cast<double>(samples);
         }
-        sample = FrameSample{std::chrono::duration<double, std::milli>(now - last_).count(),
-                             static_cast<double>(samples)};
     }
-    if (countSamples_) glBeginQuery(GL_SAMPLES_PASSED, query_);
-    counting_ = true;
+    querying_ = countSamples_ && !querying_;
+    if (querying_) glBeginQuery(GL_SAMPLES_PASSED, query_);
+    started_ = true;
     last_ = Clock::now();
     return sample;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Times each frame to the end of its GPU work and counts the fragments it shaded. End() is called once
-// a frame after the frame's drawing: it waits for the GPU (glFinish), closes the frame's sample query
-// and opens the next one, so a frame's figures cover everything from the previous End() to this one.
+// Times frames to the end of their GPU work and counts the fragments they shaded. End() is called once
+// a frame after the frame's drawing: it waits for the GPU (glFinish), so a frame's figures cover
+// everything from the previous End() to this one. Frames take turns: one is timed, the next counted
+// under a sample query. A query is no bystander on a software rasteriser: while it counts, Mesa's
+// leaves its fast path for flat rectangles (the upscale to the window), so a counted frame's time
+// would not be the game's.
 
 #include <chrono>
 #include <optional>
@@ -11,11 +14,14 @@ namespace frostova {
 struct FrameSample {
     double milliseconds = 0.0;
     double fragments = 0.0; // samples that passed the depth and stencil tests, on every target
+    bool timed = true;      // the time is the frame's as the game draws it
+    bool counted = true;    // the fragments were counted
 };
 
 class FrameProbe {
 public:
-    // Without `countSamples` only the time is taken (another counter owns the sample query).
+    // Without `countSamples` every frame is timed and none counted here (another counter owns the
+    // sample query and fills in the fragments).
     explicit FrameProbe(bool countSamples = true);
     ~FrameProbe();
     FrameProbe(const FrameProbe&) = delete;
@@ -29,7 +35,8 @@ private:
 
     bool countSamples_;
     unsigned query_ = 0;
-    bool counting_ = false;
+    bool started_ = false;
+    bool querying_ = false; // this frame runs under the sample query
     Clock::time_point last_;
 };
 

@@ -46,13 +46,13 @@ StageFigures StageTable::Figures(const std::string& stage) const {
     if (found == samples_.end()) return figures;
     std::vector<double> ms, perPixel;
     for (const FrameSample& s : found->second) {
-        ms.push_back(s.milliseconds);
-        perPixel.push_back(s.fragments / screenPixels_);
+        if (s.timed) ms.push_back(s.milliseconds);
+        if (s.counted) perPixel.push_back(s.fragments / screenPixels_);
     }
     figures.frames = static_cast<int>(ms.size());
     figures.medianMs = Percentile(ms, 0.5);
     figures.p95Ms = Percentile(ms, 0.95);
-    figures.longestMs = *std::max_element(ms.begin(), ms.end());
+    figures.longestMs = ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
     figures.medianFragmentsPerPixel = Percentile(perPixel, 0.5);
     figures.p95FragmentsPerPixel = Percentile(perPixel, 0.95);
     auto peak = peaks_.find(stage);
