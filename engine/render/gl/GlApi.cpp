@@ -29,6 +29,10 @@ void ClearDepth(float depth) {
     glClearDepthf(depth);
 }
 
+void RenderTargetStorageRgba8(GLsizei width, GLsizei height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 void BindFragmentOutput(GLuint, const char*) {}
 void PushDebugGroup(const char*) {}
 void PopDebugGroup() {}
@@ -54,6 +58,11 @@ bool HasExtension(const char* name) {
 
 void ClearDepth(float depth) {
     glClearDepth(depth);
+}
+
+void RenderTargetStorageRgba8(GLsizei width, GLsizei height) {
+    // An unsized format takes the layout of the data it is given.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void BindFragmentOutput(GLuint program, const char* name) {

@@ -18,6 +18,10 @@ const char* ShaderPrelude();
 bool ContextSupported(std::string& offered);
 bool HasExtension(const char* name);
 void ClearDepth(float depth);
+// Gives the bound 2D texture 8-bit RGBA storage to draw into, its pixels undefined. Desktop GL lays it
+// out BGRA: Mesa's software rasteriser then upscales the scene to the window on its fast path for
+// flat textured rectangles, which reads BGRA only. ES has no BGRA.
+void RenderTargetStorageRgba8(GLsizei width, GLsizei height);
 // Names the program's colour output 0 (desktop GL; ES has one output, which is 0 anyway).
 void BindFragmentOutput(GLuint program, const char* name);
 // Named groups for GPU debuggers where the context has them.

@@ -269,9 +269,6 @@ GlMesh& UploadMesh(const Mesh& mesh) {
     return gm;
 }
 
-// Render targets are laid out BGRA on desktop GL (an unsized format takes the layout of the data it
-// is given): Mesa's software rasteriser then upscales the scene to the window on its fast path for
-// flat textured rectangles, which reads BGRA only. GLES has no BGRA.
 GLuint TextureId(const Texture& texture) {
     GpuSlot& slot = texture.Gpu();
     DropStale<GlTexture>(slot);
@@ -298,10 +295,10 @@ GLuint TextureId(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     switch (texture.Format()) {
     case TextureFormat::RGBA8:
-        if (pixels || IsEs())
+        if (pixels)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        else // a render target, laid out BGRA (see above)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        else
+            RenderTargetStorageRgba8(w, h);
         break;
     case TextureFormat::RGBA16F:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, w, h, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
