@@ -19,11 +19,9 @@ std::optional<FrameSample> FrameProbe::End() {
     Clock::time_point now = Clock::now();
     std::optional<FrameSample> sample;
     if (started_) {
-        sample = FrameSample{std::chrono::duration<double, std::milli>(now - last_).count(), 0.0, true, true};
-        if (countSamples_) {
-            sample->timed = !querying_;
-            sample->counted = querying_;
-        }
+        sample = FrameSample{.milliseconds = std::chrono::duration<double, std::milli>(now - last_).count(),
+                             .timed = !querying_,
+                             .counted = querying_ || !countSamples_};
         if (querying_) {
             GLuint64 samples = 0;
             glEndQuery(GL_SAMPLES_PASSED);

@@ -17,8 +17,7 @@ void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> bones) {
 
 void SkinnedMeshRenderer::SetFarMesh(std::shared_ptr<Mesh> mesh,
                                      std::function<void(std::span<Vertex>)> farDeformer, float belowPixels) {
-    farMesh_ = std::move(mesh);
-    farDeformed_ = farMesh_ ? std::make_unique<Mesh>(*farMesh_) : nullptr;
+    farDeformed_ = mesh ? std::make_unique<Mesh>(*mesh) : nullptr;
     farDeformer_ = std::move(farDeformer);
     farBelowPixels_ = belowPixels;
 }

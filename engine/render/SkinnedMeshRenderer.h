@@ -35,7 +35,6 @@ public:
 private:
     std::shared_ptr<Mesh> mesh_;
     std::unique_ptr<Mesh> deformed_;
-    std::shared_ptr<Mesh> farMesh_;
     std::unique_ptr<Mesh> farDeformed_;
     std::function<void(std::span<Vertex>)> farDeformer_;
     float farBelowPixels_ = 0.0f;
