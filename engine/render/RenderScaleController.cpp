@@ -13,12 +13,22 @@ constexpr double kDownAfter = 0.25;   // seconds over the budget before stepping
 constexpr double kUpAfter = 1.0;      // seconds of room before stepping up
 constexpr double kRoom = 0.8;         // the share of the budget a step up must fit in
 constexpr double kLongestFrame = 0.1; // a pause counts as one ordinary slow frame
+constexpr int kHalf = 4;              // the step of half scale, the lowest in windows of usual size
 
 } // namespace
 
-RenderScaleController::RenderScaleController(double budget, float scale) : budget_(budget), step_(0) {
+RenderScaleController::RenderScaleController(double budget, float scale)
+    : budget_(budget), step_(kHalf), smallest_(kHalf) {
     while (step_ + 1 < static_cast<int>(kSteps.size()) && kSteps[step_] < scale)
         ++step_;
+}
+
+void RenderScaleController::SetWindowSide(int pixels) {
+    int smallest = kHalf;
+    while (smallest > 0 && kSteps[smallest - 1] * static_cast<float>(pixels) >= kSmallestSide)
+        --smallest;
+    smallest_ = smallest;
+    if (step_ < smallest_) StepTo(smallest_);
 }
 
 void RenderScaleController::Feed(double cost, double elapsed) {
@@ -35,7 +45,7 @@ void RenderScaleController::Feed(double cost, double elapsed) {
     const double ratio = top ? 0.0 : kSteps[step_ + 1] / kSteps[step_];
     roomFor_ = !top && median * ratio * ratio < budget_ * kRoom ? roomFor_ + elapsed : 0.0;
 
-    if (overFor_ >= kDownAfter && step_ > 0)
+    if (overFor_ >= kDownAfter && step_ > smallest_)
         StepTo(StepFor(median));
     else if (roomFor_ >= kUpAfter && sinceChange_ >= kUpAfter)
         StepTo(step_ + 1);
@@ -53,7 +63,7 @@ double RenderScaleController::Median() const {
 int RenderScaleController::StepFor(double median) const {
     const double fits = kSteps[step_] * std::sqrt(budget_ * 0.9 / median);
     int step = step_ - 1;
-    while (step > 0 && kSteps[step] > fits)
+    while (step > smallest_ && kSteps[step] > fits)
         --step;
     return step;
 }

@@ -146,6 +146,10 @@ void RenderSystem::RenderFrame() {
         return;
     }
     auto start = std::chrono::steady_clock::now();
+    if (autoScale_) {
+        glm::ivec2 screen = ScreenSize();
+        autoScale_->SetWindowSide(std::min(screen.x, screen.y));
+    }
     // Photos lose nothing: a frame with a capture draws at full scale. A frame the UI covers says
     // nothing of what the view costs.
     bool sceneDrawn = Draw(captures_.empty() ? RenderScale() : 1.0f, true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -64,12 +65,38 @@ TEST(RenderScaleController, ASlowRunLowersTheScaleWithinASecondUntilFramesFit) {
         EXPECT_LE(controller.Scale(), c.most) << c.atFullScale;
         // Settled: the frames fit, and it stays there.
         float settled = controller.Scale();
-        if (settled > RenderScaleController::kSteps.front()) {
+        if (settled > controller.Smallest()) {
             EXPECT_LE(load.At(settled), kBudget);
         }
         Played after = Play(controller, 10.0, [&](float s) { return load.At(s); });
         EXPECT_EQ(after.changes, 0) << c.atFullScale << " at " << settled;
     }
+}
+
+TEST(RenderScaleController, GoesBelowHalfScaleOnlyInALargeWindow) {
+    struct Case {
+        int side;       // the window's shorter side
+        float smallest; // the lowest scale allowed there
+    } cases[] = {{360, 0.5f}, {540, 0.5f}, {720, 0.375f}, {1080, 0.25f}, {2160, 0.25f}};
+    for (Case c : cases) {
+        RenderScaleController controller(kBudget);
+        controller.SetWindowSide(c.side);
+        EXPECT_EQ(controller.Smallest(), c.smallest) << c.side;
+        // Far too slow for any scale: it ends at the lowest allowed, no lower.
+        Load hopeless{.fixed = 0.030, .atFullScale = 0.200};
+        Play(controller, 4.0, [&](float s) { return hopeless.At(s); });
+        EXPECT_EQ(controller.Scale(), c.smallest) << c.side;
+        EXPECT_GE(controller.Scale() * static_cast<float>(c.side),
+                  std::min(static_cast<float>(RenderScaleController::kSmallestSide), c.side * 0.5f))
+            << c.side;
+    }
+    // The window shrinks under a low scale: the scale comes up to what the new size allows.
+    RenderScaleController controller(kBudget, 0.25f);
+    controller.SetWindowSide(1080);
+    Play(controller, 4.0, [](float) { return 0.1; });
+    ASSERT_EQ(controller.Scale(), 0.25f);
+    controller.SetWindowSide(540);
+    EXPECT_EQ(controller.Scale(), 0.5f);
 }
 
 TEST(RenderScaleController, AFastRunRaisesItBackToFullScale) {
