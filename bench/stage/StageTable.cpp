@@ -50,6 +50,7 @@ StageFigures StageTable::Figures(const std::string& stage) const {
         if (s.counted) perPixel.push_back(s.fragments / screenPixels_);
     }
     figures.frames = static_cast<int>(ms.size());
+    figures.frameMs = ms;
     figures.medianMs = Percentile(ms, 0.5);
     figures.p95Ms = Percentile(ms, 0.95);
     figures.longestMs = ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
@@ -123,7 +124,8 @@ bool StageTable::WriteJson(const std::filesystem::path& path, const std::vector<
                           {"longest_ms", f.longestMs},
                           {"fragments_per_pixel_median", f.medianFragmentsPerPixel},
                           {"fragments_per_pixel_p95", f.p95FragmentsPerPixel},
-                          {"peak_rss_mib", f.peakMiB}});
+                          {"peak_rss_mib", f.peakMiB},
+                          {"frame_ms", f.frameMs}});
     }
     nlohmann::ordered_json doc{{"run", run}, {"peak_rss_mib", peak}, {"stages", stages}};
     std::ofstream file(path);

@@ -17,6 +17,7 @@ struct StageFigures {
     double medianMs = 0.0, p95Ms = 0.0, longestMs = 0.0;
     double medianFragmentsPerPixel = 0.0, p95FragmentsPerPixel = 0.0;
     double peakMiB = 0.0;
+    std::vector<double> frameMs; // the timed frames, in the order played
 };
 
 class StageTable {
