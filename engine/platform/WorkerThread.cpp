@@ -4,7 +4,15 @@
 
 #include <exception>
 
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace fe {
+
+namespace {
+constexpr int kNiceness = 5; // still a fair share when the frames keep every core busy
+} // namespace
 
 WorkerThread::WorkerThread(std::string name, OnExit onExit) : name_(std::move(name)), onExit_(onExit) {
     thread_ = std::thread([this] { Run(); });
@@ -34,6 +42,10 @@ void WorkerThread::WaitIdle() {
 }
 
 void WorkerThread::Run() {
+    // Named for profilers. A lower priority (Linux sets it per thread) lets the frame's threads go
+    // first: on a two-core machine a photo's encoding mostly takes what the frames leave.
+    pthread_setname_np(pthread_self(), name_.substr(0, 15).c_str());
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
