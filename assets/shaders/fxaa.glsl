@@ -16,14 +16,20 @@ uniform vec4 _MainTex_TexelSize;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 uv) { return texture(_MainTex, uv).rgb; }
 
+// The neighbourhood sits on whole texels (the image is smoothed at its own size), so unfiltered reads
+// give the same values; a software rasteriser pays far less for them than for filtered ones.
+vec3 Texel(ivec2 p, ivec2 last) { return texelFetch(_MainTex, clamp(p, ivec2(0), last), 0).rgb; }
+
 void main() {
     vec2 t = _MainTex_TexelSize.xy;
-    vec4 centre = texture(_MainTex, vUV);
+    ivec2 last = ivec2(_MainTex_TexelSize.zw) - 1;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec4 centre = texelFetch(_MainTex, p, 0);
     float lM = Luma(centre.rgb);
-    float lNW = Luma(At(vUV + vec2(-1.0, 1.0) * t));
-    float lNE = Luma(At(vUV + vec2(1.0, 1.0) * t));
-    float lSW = Luma(At(vUV + vec2(-1.0, -1.0) * t));
-    float lSE = Luma(At(vUV + vec2(1.0, -1.0) * t));
+    float lNW = Luma(Texel(p + ivec2(-1, 1), last));
+    float lNE = Luma(Texel(p + ivec2(1, 1), last));
+    float lSW = Luma(Texel(p + ivec2(-1, -1), last));
+    float lSE = Luma(Texel(p + ivec2(1, -1), last));
     float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
     float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
     vec3 smoothed = centre.rgb;
