@@ -2,9 +2,9 @@
 // Picks the share of the window's pixels (per side) the scene is drawn at, from what the frames
 // really cost against a budget. It steps down fast when the frames run over and back up slowly once
 // the next step up would still fit with room to spare, judging the median of the latest frames so one
-// slow frame moves nothing. It goes down to half the window's size, further only in a window so large
-// that its half still holds more pixels than a small screen. Pure logic: the caller measures and
-// feeds every frame.
+// slow frame moves nothing. It goes down to half the window's size, and further in a large window as
+// long as the scene keeps kSmallestSide pixels on its shorter side. Pure logic: the caller measures
+// and feeds every frame.
 
 #include <array>
 #include <vector>
