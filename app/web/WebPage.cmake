@@ -14,3 +14,7 @@ target_link_options(frostova PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" "--preload-file=${font}@/fonts/Quicksand-Bold.ttf"
   "--exclude-file=*.md")
 set_property(TARGET frostova APPEND PROPERTY LINK_DEPENDS "${page}/index.html" "${page}/page.js")
+# The packer reads the assets at link time: relink when one changes, or a rebuild ships stale assets.
+file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+list(FILTER assets EXCLUDE REGEX "\\.md$")
+set_property(TARGET frostova APPEND PROPERTY LINK_DEPENDS ${assets})
