@@ -18,12 +18,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace frostova {
 
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
+// A dress wears dozens of flowers or berries. Each spans 50 to 90 pixels of a 540 x 960 photo (as the
+// renderer reckons them: its bounding sphere) and half that at the usual render scale, where its
+// coarse mesh looks the same.
+constexpr float kCoarsePieceBelowPixels = 48.0f;
 
 float SkirtHeight(const std::vector<glm::vec2>& skirt) {
     return skirt.back().y - skirt.front().y;
@@ -135,10 +140,14 @@ DressPart::Built DressPart::BuildFlower(fe::World& world, fe::Transform* parent,
     auto* dress = built.root->AddComponent<DressSystemFlower>();
     built.flower = dress;
 
-    const std::array<std::shared_ptr<fe::Mesh>, 3> flowers{
-        RevealMeshes::Flower({1.0f, 0.74f, 0.84f}, Palette::Butter),
-        RevealMeshes::Flower({1.0f, 0.97f, 0.95f}, {1.0f, 0.62f, 0.74f}),
-        RevealMeshes::Flower({0.84f, 0.78f, 1.0f}, Palette::Butter)};
+    const std::array<std::pair<glm::vec3, glm::vec3>, 3> colors{{{{1.0f, 0.74f, 0.84f}, Palette::Butter},
+                                                                 {{1.0f, 0.97f, 0.95f}, {1.0f, 0.62f, 0.74f}},
+                                                                 {{0.84f, 0.78f, 1.0f}, Palette::Butter}}};
+    std::array<std::shared_ptr<fe::Mesh>, 3> flowers, coarseFlowers;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        flowers[i] = RevealMeshes::Flower(colors[i].first, colors[i].second);
+        coarseFlowers[i] = RevealMeshes::Flower(colors[i].first, colors[i].second, true);
+    }
     auto petals = ModelKit::Pastel(glm::vec3(1.0f), 0.55f);
     petals->SetColor("_RimColor", {1.0f, 0.92f, 0.96f, 0.5f});
 
@@ -159,11 +168,12 @@ DressPart::Built DressPart::BuildFlower(fe::World& world, fe::Transform* parent,
             spot->SetLocalPosition(OnSkirt(skirt, t, a, Clearance));
             spot->SetLocalEulerAngles(FacingOut(skirt, t, a));
             // Edge-on until its turn: a quarter turn about its own y opens it outward.
-            fe::Transform* piece =
-                ModelKit::Part(world, "Flower", flowers[static_cast<std::size_t>((j + r) % 3)], petals, spot,
-                               {glm::vec3(0.0f), {0.0f, -90.0f, 0.0f}, glm::vec3(size)})
-                    ->transform();
-            ring.flowerPieces.emplace_back(piece);
+            const auto kind = static_cast<std::size_t>((j + r) % 3);
+            fe::MeshRenderer* flower =
+                ModelKit::Part(world, "Flower", flowers[kind], petals, spot,
+                               {glm::vec3(0.0f), {0.0f, -90.0f, 0.0f}, glm::vec3(size)});
+            flower->SetFarMesh(coarseFlowers[kind], kCoarsePieceBelowPixels);
+            ring.flowerPieces.emplace_back(flower->transform());
         }
         dress->rings.push_back(std::move(ring));
     }
@@ -181,6 +191,7 @@ DressPart::Built DressPart::BuildStrawberry(fe::World& world, fe::Transform* par
     built.strawberry = dress;
 
     auto berry = RevealMeshes::Strawberry();
+    auto coarseBerry = RevealMeshes::Strawberry(true);
     auto glossy = ModelKit::Pastel(glm::vec3(1.0f), 0.9f);
     glossy->SetColor("_EmissionColor", {0.08f, 0.02f, 0.03f, 0.0f});
     int rings = std::clamp(static_cast<int>(std::lround(SkirtHeight(skirt) / 0.26f)), 1, 4);
@@ -204,7 +215,8 @@ DressPart::Built DressPart::BuildStrawberry(fe::World& world, fe::Transform* par
             fe::Transform* piece = world.CreateObject("Strawberry", place)->transform();
             // Leaves against the cake, the tip out and a little down.
             ModelKit::Part(world, "Berry", berry, glossy, piece,
-                           {glm::vec3(0.0f), {tilt, 0.0f, 0.0f}, glm::vec3(1.0f)});
+                           {glm::vec3(0.0f), {tilt, 0.0f, 0.0f}, glm::vec3(1.0f)})
+                ->SetFarMesh(coarseBerry, kCoarsePieceBelowPixels);
             ring.pieces.emplace_back(piece);
         }
         dress->rings.push_back(std::move(ring));

@@ -146,9 +146,9 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Waistband(float radius, float height, bo
     return mesh;
 }
 
-std::shared_ptr<fe::Mesh> RevealMeshes::Flower(glm::vec3 petals, glm::vec3 heart) {
+std::shared_ptr<fe::Mesh> RevealMeshes::Flower(glm::vec3 petals, glm::vec3 heart, bool coarse) {
     MeshComposer flower;
-    auto blob = fe::MeshFactory::Sphere(1.0f, 20, 10);
+    auto blob = coarse ? fe::MeshFactory::Sphere(1.0f, 8, 4) : fe::MeshFactory::Sphere(1.0f, 20, 10);
     const glm::vec3 deep = glm::mix(petals, Palette::PinkDeep, 0.18f);
     for (int i = 0; i < 5; ++i) {
         float a = kTau * static_cast<float>(i) / 5.0f + glm::half_pi<float>();
@@ -167,16 +167,17 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Flower(glm::vec3 petals, glm::vec3 heart
     return mesh;
 }
 
-std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry() {
+std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry(bool coarse) {
     MeshComposer berry;
     // Full at the shoulders, pointed at the tip.
     std::vector<glm::vec2> body{{0.0f, 0.0f},   {0.05f, 0.005f}, {0.072f, 0.03f}, {0.078f, 0.06f},
                                 {0.072f, 0.1f}, {0.056f, 0.14f}, {0.032f, 0.18f}, {0.0f, 0.2f}};
     const glm::vec3 red{0.95f, 0.3f, 0.42f};
-    berry.Add(fe::MeshFactory::Lathe(body, {.segments = 32, .hardEdgeDegrees = 80.0f, .radiusScale = {}}),
+    berry.Add(fe::MeshFactory::Lathe(
+                  body, {.segments = coarse ? 12 : 32, .hardEdgeDegrees = 80.0f, .radiusScale = {}}),
               red);
     // Seeds set into the skin, row by row.
-    auto seed = fe::MeshFactory::Sphere(1.0f, 8, 5);
+    auto seed = coarse ? fe::MeshFactory::Sphere(1.0f, 4, 2) : fe::MeshFactory::Sphere(1.0f, 8, 5);
     for (int row = 0; row < 5; ++row) {
         float y = 0.04f + 0.03f * static_cast<float>(row);
         float r = 0.077f - 0.0016f * static_cast<float>(row * row) - 0.002f;
@@ -188,7 +189,7 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry() {
         }
     }
     // A star of leaves over the shoulders and a stalk.
-    auto blob = fe::MeshFactory::Sphere(1.0f, 16, 8);
+    auto blob = coarse ? fe::MeshFactory::Sphere(1.0f, 6, 3) : fe::MeshFactory::Sphere(1.0f, 16, 8);
     const glm::vec3 green{0.5f, 0.84f, 0.56f};
     for (int i = 0; i < 6; ++i) {
         float a = 60.0f * static_cast<float>(i);
@@ -196,8 +197,8 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry() {
         berry.Add(blob, i % 2 ? green : glm::mix(green, Palette::MintDeep, 0.4f),
                   {{0.034f * c, 0.008f, -0.034f * s}, {0.0f, a, 24.0f}, {0.045f, 0.008f, 0.018f}});
     }
-    berry.Add(fe::MeshFactory::Cylinder(0.007f, 0.035f, 10), glm::mix(green, Palette::MintDeep, 0.5f),
-              {{0.0f, -0.012f, 0.0f}, {}, glm::vec3(1.0f)});
+    berry.Add(fe::MeshFactory::Cylinder(0.007f, 0.035f, coarse ? 5 : 10),
+              glm::mix(green, Palette::MintDeep, 0.5f), {{0.0f, -0.012f, 0.0f}, {}, glm::vec3(1.0f)});
     auto mesh = berry.Build();
     mesh->name = "Strawberry";
     return mesh;
