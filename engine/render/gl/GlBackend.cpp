@@ -112,6 +112,7 @@ struct GlBackend::State {
     const Material* currentMaterial = nullptr;
     int drawCalls = 0, programSwitches = 0, lastDrawCalls = 0, lastSwitches = 0;
     int mirroredDraws = 0, lastMirroredDraws = 0;
+    std::uint32_t trianglesSinceFlush = 0;
     bool frontFaceFlipped = false;
     const RenderingData* data = nullptr;
 
@@ -314,6 +315,17 @@ struct GlBackend::State {
             GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
+        FlushEvery(sub.indexCount / 3);
+    }
+
+    // A software rasteriser bins everything up to a flush before it draws, a few hundred bytes a
+    // triangle: a detailed photo held 50 MB at once. Flushing every so many triangles bounds that.
+    void FlushEvery(std::uint32_t triangles) {
+        constexpr std::uint32_t kTrianglesPerFlush = 20000;
+        trianglesSinceFlush += triangles;
+        if (trianglesSinceFlush < kTrianglesPerFlush) return;
+        glFlush();
+        trianglesSinceFlush = 0;
     }
 
     // Culling keeps counter-clockwise faces; a mirrored model's front faces arrive clockwise.
