@@ -177,7 +177,8 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry(bool coarse) {
                   body, {.segments = coarse ? 12 : 32, .hardEdgeDegrees = 80.0f, .radiusScale = {}}),
               red);
     // Seeds set into the skin, row by row.
-    auto seed = coarse ? fe::MeshFactory::Sphere(1.0f, 4, 2) : fe::MeshFactory::Sphere(1.0f, 8, 5);
+    // A coarse seed is pushed out a little to show as much as the round one.
+    auto seed = coarse ? fe::MeshFactory::Sphere(1.1f, 6, 3) : fe::MeshFactory::Sphere(1.0f, 8, 5);
     for (int row = 0; row < 5; ++row) {
         float y = 0.04f + 0.03f * static_cast<float>(row);
         float r = 0.077f - 0.0016f * static_cast<float>(row * row) - 0.002f;
@@ -189,7 +190,7 @@ std::shared_ptr<fe::Mesh> RevealMeshes::Strawberry(bool coarse) {
         }
     }
     // A star of leaves over the shoulders and a stalk.
-    auto blob = coarse ? fe::MeshFactory::Sphere(1.0f, 6, 3) : fe::MeshFactory::Sphere(1.0f, 16, 8);
+    auto blob = coarse ? fe::MeshFactory::Sphere(1.05f, 8, 4) : fe::MeshFactory::Sphere(1.0f, 16, 8);
     const glm::vec3 green{0.5f, 0.84f, 0.56f};
     for (int i = 0; i < 6; ++i) {
         float a = 60.0f * static_cast<float>(i);
