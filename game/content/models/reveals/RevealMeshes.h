@@ -28,10 +28,10 @@ public:
     static std::shared_ptr<fe::Mesh> Waistband(float radius, float height, bool coarse = false);
 
     // A flower about 0.3 across facing +z: five cupped petals round a domed heart. A dress wears dozens,
-    // each a few dozen pixels across, so a `coarse` one (a seventh of the triangles) stands in while small.
+    // each a few dozen pixels across, so a `coarse` one (a sixth of the triangles) stands in while small.
     static std::shared_ptr<fe::Mesh> Flower(glm::vec3 petals, glm::vec3 heart, bool coarse = false);
-    // A strawberry about 0.2 long with its leaves at the origin and its tip along +y (`coarse`: a seventh
-    // of the triangles).
+    // A strawberry about 0.2 long with its leaves at the origin and its tip along +y (`coarse`: two fifths
+    // of the triangles, most of them its forty seeds).
     static std::shared_ptr<fe::Mesh> Strawberry(bool coarse = false);
 };
 
