@@ -144,7 +144,11 @@ int main(int argc, char** argv) {
             frostova::ResidentMemory::ResetPeak();
             if (untilAllSeen && allSeen()) return 0; // every stage played, the last one to its end
         }
-        return gameFinished(message);
+        std::optional<int> end = gameFinished(message);
+        // The game ends inside a stage (--levels N): that stage's peak so far is its peak.
+        if (end && !tracker.Current().empty())
+            table->NotePeak(tracker.Current(), frostova::ResidentMemory::PeakMiB());
+        return end;
     };
     int code = app.Run();
     if (table) {
