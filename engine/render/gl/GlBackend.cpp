@@ -83,6 +83,10 @@ std::shared_ptr<Mesh> FullScreenQuad() {
 
 struct GlBackend::State {
     std::shared_ptr<Texture> white;
+    // Stands in for the grade's table when there is none. It is sampled as a table is (bilinear):
+    // a software rasteriser builds a shader per sampler state, so a point-sampled stand-in would
+    // cost the first graded frame a second build of the smoothing pass (a fifth of a second).
+    std::shared_ptr<Texture> noLookup;
     std::shared_ptr<Mesh> quad;
     std::shared_ptr<Material> copyMaterial;
     std::shared_ptr<RenderTarget> cameraTarget;
@@ -422,7 +426,7 @@ struct GlBackend::State {
         const bool graded = lookup.table && lookup.amount > 0.0f;
         Material* last = d.antialiasing ? fxaaMaterial.get() : graded ? lutMaterial.get() : nullptr;
         if (last) {
-            last->SetTexture(kLutTex, graded ? lookup.table : white);
+            last->SetTexture(kLutTex, graded ? lookup.table : noLookup);
             last->SetFloat(kLutAmount, graded ? lookup.amount : 0.0f);
         }
         return last;
@@ -522,6 +526,8 @@ GlBackend::GlBackend() : state_(std::make_unique<State>()) {
     ClearFramebufferCache();
     auto& s = *state_;
     s.white = Texture::Solid(glm::vec4(1.0f));
+    s.noLookup = Texture::Solid(glm::vec4(1.0f));
+    s.noLookup->filter = FilterMode::Bilinear;
     s.quad = FullScreenQuad();
     for (const char* builtIn : {"overlay", "particles_billboard", "particles_mesh"})
         Shader::Require(builtIn);
@@ -547,6 +553,7 @@ GlBackend::~GlBackend() {
     s.pool.clear();
     s.cameraTarget.reset();
     s.white.reset();
+    s.noLookup.reset();
     s.quad.reset();
     s.copyMaterial.reset();
     s.fxaaMaterial.reset();
