@@ -1,6 +1,7 @@
 #include "game/content/scenes/GameplayScene.h"
 
 #include "game/content/decorating/BackgroundColorPart.h"
+#include "game/content/decorating/PourRehearsalPart.h"
 #include "game/content/gameplay_ui/TutorialManagerPart.h"
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
@@ -52,6 +53,7 @@ void GameplayScene::Build(fe::World& world) {
     auto filterRow = FilterRowPart::Build(world, *photo.panels[1]);
     auto effectRow = EffectRowPart::Build(world, *photo.panels[2]);
     auto effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
+    PourRehearsalPart::Build(world, *set.camera->transform());
     TutorialManagerPart::Build(world, photo, *background.manager, *effectRow.manager);
 
     // links
