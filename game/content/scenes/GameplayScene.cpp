@@ -1,7 +1,6 @@
 #include "game/content/scenes/GameplayScene.h"
 
 #include "game/content/decorating/BackgroundColorPart.h"
-#include "game/content/decorating/PourRehearsalPart.h"
 #include "game/content/gameplay_ui/TutorialManagerPart.h"
 #include "game/content/gameplay_ui/UIManagerPart.h"
 #include "game/content/gameplay_ui/UITargetReferencePart.h"
@@ -11,6 +10,7 @@
 #include "game/content/photo_mode/FilterRowPart.h"
 #include "game/content/photo_mode/PhotoEffectsPart.h"
 #include "game/content/photo_mode/UIPhotoModePart.h"
+#include "game/content/rendering/RehearsalPart.h"
 #include "game/content/scenes/BuildIndex.h"
 #include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/AccuracyManagerPart.h"
@@ -53,7 +53,7 @@ void GameplayScene::Build(fe::World& world) {
     auto filterRow = FilterRowPart::Build(world, *photo.panels[1]);
     auto effectRow = EffectRowPart::Build(world, *photo.panels[2]);
     auto effects = PhotoEffectsPart::Build(world, *set.cakeHolder);
-    PourRehearsalPart::Build(world, *set.camera->transform());
+    RehearsalPart::FirstPour(world, *set.camera->transform());
     TutorialManagerPart::Build(world, photo, *background.manager, *effectRow.manager);
 
     // links

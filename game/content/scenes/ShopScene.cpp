@@ -1,5 +1,6 @@
 #include "game/content/scenes/ShopScene.h"
 
+#include "game/content/rendering/RehearsalPart.h"
 #include "game/content/scenes/BuildIndex.h"
 #include "game/content/scenes/GameContent.h"
 #include "game/content/scoring/FollowerManagerPart.h"
@@ -28,6 +29,8 @@ void ShopScene::Build(fe::World& world) {
     FollowerManagerPart::Build(world, *parts.shop.mainCanvas);
     parts.queue = ClientQueuePart::Build(world);
     parts.upgrades = ShopUpgradePart::Build(world, *canvas, parts.set.root);
+    if (const auto& upgrades = parts.upgrades.manager->Upgradables; !upgrades.empty() && upgrades[0].Item)
+        RehearsalPart::FirstUpgrade(world, *parts.set.camera->transform(), *upgrades[0].Item);
 
     // links
     manager->MasterData = world.Service<GameContent>().masterData;

@@ -1,0 +1,46 @@
+#include "game/rendering/RenderRehearsal.h"
+
+#include "game/core/RendererSwitches.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace frostova {
+
+namespace {
+
+constexpr int kMostFramesWaited = 5;
+
+} // namespace
+
+void RenderRehearsal::Start() {
+    StartRoutine(_Rehearse());
+}
+
+fe::Routine RenderRehearsal::_Rehearse() {
+    if (pourRendering) SwitchPourRendering(true);
+    for (auto& system : particles)
+        if (system) system->Play();
+    // A system's first frame may come before its first emission; one quietened to nothing (reduced
+    // motion) is not waited for long.
+    for (int frame = 0; frame < kMostFramesWaited && !EveryParticleSystemLive(); ++frame)
+        co_await fe::NextFrame();
+    co_await fe::NextFrame();
+    if (pourRendering) SwitchPourRendering(false);
+    gameObject()->OwnerWorld().Destroy(gameObject());
+}
+
+bool RenderRehearsal::EveryParticleSystemLive() const {
+    for (const auto& system : particles)
+        if (system && system->ParticleCount() == 0) return false;
+    return true;
+}
+
+void RenderRehearsal::SwitchPourRendering(bool on) {
+    auto& switches = gameObject()->OwnerWorld().Service<RendererSwitches>();
+    switches.SetFeatureActive(RendererSwitches::MetaballFeature, on);
+    switches.SetDepthTexture(on);
+}
+
+} // namespace frostova
