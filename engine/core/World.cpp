@@ -168,6 +168,8 @@ void World::ForEachLiveComponent(F&& f) {
 
 void World::Step(float deltaTime) {
     float dt = std::clamp(deltaTime, 0.0f, clock_.maximumDeltaTime);
+    if (stallExcused_ && clock_.frameCount > 0) dt = std::min(dt, clock_.deltaTime);
+    stallExcused_ = false;
     clock_.frameCount++;
     clock_.deltaTime = dt;
     clock_.time += dt;

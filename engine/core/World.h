@@ -50,6 +50,10 @@ public:
 
     // One frame of the given length (capped at Clock::maximumDeltaTime).
     void Step(float deltaTime);
+    // The frame under way stalls on purpose (shaders built behind a load fade): the next frame
+    // advances the clock as this one did, so nothing on screen jumps by the stall. A fixed frame
+    // length stays as it is.
+    void ExcuseStall() { stallExcused_ = true; }
 
     // --- objects
     template <class TTransform = Transform>
@@ -105,6 +109,8 @@ public:
     }
 
 private:
+    bool stallExcused_ = false;
+
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

@@ -19,16 +19,21 @@ void RenderRehearsal::Start() {
 }
 
 fe::Routine RenderRehearsal::_Rehearse() {
+    fe::World& world = gameObject()->OwnerWorld();
     if (pourRendering) SwitchPourRendering(true);
     for (auto& system : particles)
         if (system) system->Play();
-    // A system's first frame may come before its first emission; one quietened to nothing (reduced
-    // motion) is not waited for long.
-    for (int frame = 0; frame < kMostFramesWaited && !EveryParticleSystemLive(); ++frame)
+    // A frame it draws may spend long building shaders: the clock does not pass that on, or the
+    // load fade over it would jump. A system's first frame may come before its first emission; one
+    // quietened to nothing (reduced motion) is not waited for long.
+    world.ExcuseStall();
+    for (int frame = 0; frame < kMostFramesWaited && !EveryParticleSystemLive(); ++frame) {
         co_await fe::NextFrame();
+        world.ExcuseStall();
+    }
     co_await fe::NextFrame();
     if (pourRendering) SwitchPourRendering(false);
-    gameObject()->OwnerWorld().Destroy(gameObject());
+    world.Destroy(gameObject());
 }
 
 bool RenderRehearsal::EveryParticleSystemLive() const {

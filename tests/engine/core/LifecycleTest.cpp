@@ -92,6 +92,19 @@ TEST(Lifecycle, DeltaTimeIsCapped) {
     EXPECT_EQ(Time::FrameCount(), 1);
 }
 
+TEST(Lifecycle, AnExcusedStallAdvancesTheNextFrameAsTheLastOne) {
+    World world;
+    world.Step(0.02f);
+    world.ExcuseStall();
+    world.Step(0.3f); // the stall's length, measured
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+    world.Step(0.3f); // one excuse covers one frame
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.3f);
+    world.ExcuseStall();
+    world.Step(0.3f); // a fixed frame length is what the last frame took, so it stays
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.3f);
+}
+
 TEST(Lifecycle, InactiveObjectGetsNothingUntilActivated) {
     Journal j; // outlives the world: teardown still reports OnDestroy
     World world;

@@ -11,6 +11,7 @@
 #include "game/shop/UpgradableItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleService.h"
 #include "engine/particles/ParticleSystem.h"
@@ -39,12 +40,17 @@ TEST(RenderRehearsal, TheFirstPourDrawsAFrameOfThePourThenSwitchesItOffAndLeaves
     fe::Ref<RenderRehearsal> rehearsal = RehearsalPart::FirstPour(w.world, *w.camera);
     ASSERT_EQ(rehearsal->particles.size(), 1u);
     int drawnWithABlob = 0, frames = 0;
-    for (; frames < 30 && rehearsal; ++frames) {
-        w.world.Step(kFrame);
+    w.world.Step(kFrame);
+    for (bool drawn = true; frames < 30 && rehearsal; ++frames) {
+        // Each frame drawn with it takes long (shaders built), but the clock goes on evenly.
+        w.world.Step(drawn ? 0.3f : kFrame);
+        if (drawn) {
+            EXPECT_FLOAT_EQ(fe::Time::DeltaTime(), kFrame) << "frame " << frames;
+        }
         // What the frame about to be drawn shows.
-        bool pourRendering =
-            switches.FeatureActive(RendererSwitches::MetaballFeature) && switches.DepthTexture();
-        if (pourRendering && rehearsal && rehearsal->particles[0]->ParticleCount() > 0) ++drawnWithABlob;
+        drawn =
+            rehearsal && switches.FeatureActive(RendererSwitches::MetaballFeature) && switches.DepthTexture();
+        if (drawn && rehearsal->particles[0]->ParticleCount() > 0) ++drawnWithABlob;
     }
     EXPECT_FALSE(rehearsal) << "the rehearsal leaves once it has drawn";
     EXPECT_LE(frames, 4) << "it holds the pour's rendering on for a frame or two only";
