@@ -2,6 +2,7 @@
 // sky/ground ambient, a gentle highlight and a rim. Colour and texture (with optional vertical pan
 // by _PanTime) multiply with vertex colour. Set the material transparent for alpha blending.
 #pragma fe queue opaque
+#pragma fe untextured _MainTex
 #pragma fe cull back
 
 #ifdef VERTEX
@@ -14,13 +15,17 @@ uniform mat3 fe_NormalMatrix;
 uniform mat4 fe_ViewProjection;
 out vec3 vWorldPos;
 out vec3 vNormal;
+#ifndef FE_UNTEXTURED
 out vec2 vUV;
+#endif
 out vec4 vColor;
 void main() {
     vec4 world = fe_Model * vec4(fe_Position, 1.0);
     vWorldPos = world.xyz;
     vNormal = normalize(fe_NormalMatrix * fe_Normal);
+#ifndef FE_UNTEXTURED
     vUV = fe_UV;
+#endif
     vColor = fe_Color;
     gl_Position = fe_ViewProjection * world;
 }
@@ -29,7 +34,9 @@ void main() {
 #ifdef FRAGMENT
 in vec3 vWorldPos;
 in vec3 vNormal;
+#ifndef FE_UNTEXTURED
 in vec2 vUV;
+#endif
 in vec4 vColor;
 out vec4 fe_FragColor;
 uniform vec3 fe_CameraPosition;
@@ -48,8 +55,12 @@ uniform vec4 _RimColor = vec4(1.0, 1.0, 1.0, 0.35);
 uniform vec4 _EmissionColor = vec4(0.0);
 
 void main() {
+#ifdef FE_UNTEXTURED
+    vec4 albedo = _Color * vColor;
+#else
     vec2 uv = vUV * _MainTex_ST.xy + _MainTex_ST.zw + _PanDirection.xy * _PanTime;
     vec4 albedo = texture(_MainTex, uv) * _Color * vColor;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 l = normalize(fe_LightDirection);

@@ -28,6 +28,13 @@ void Material::CopyPropertiesFrom(const Material& other) {
     textures_ = other.textures_;
 }
 
+const Shader& Material::DrawnShader() const {
+    const auto& untextured = shader_->Untextured();
+    if (!untextured) return *shader_;
+    auto it = textures_.find(shader_->UntexturedProperty());
+    return it != textures_.end() && it->second.texture ? *shader_ : *untextured;
+}
+
 glm::vec4 Material::GetVector(std::string_view name) const {
     auto it = vectors_.find(Shader::PropertyToID(name));
     return it == vectors_.end() ? glm::vec4(1.0f) : it->second;

@@ -33,6 +33,8 @@ public:
     std::string name;
 
     const std::shared_ptr<Shader>& ShaderProgram() const { return shader_; }
+    // What draws it: the shader, or its untextured variant while the texture that names is unset.
+    const Shader& DrawnShader() const;
     // Takes the new shader's default render state.
     void SetShader(std::shared_ptr<Shader> shader);
     // The shader, render state and every property of `other`.

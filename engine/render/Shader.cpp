@@ -51,7 +51,13 @@ void main() { fe_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 Shader::Shader(std::string name, std::string source, std::string origin)
     : name_(std::move(name)), source_(std::move(source)), origin_(std::move(origin)) {
     Preprocess();
+    if (untexturedProperty_ >= 0 && !broken_)
+        untextured_ = std::shared_ptr<Shader>(new Shader(*this, "#define FE_UNTEXTURED\n"));
 }
+
+Shader::Shader(const Shader& base, std::string defines)
+    : name_(base.name_ + " (untextured)"), source_(base.source_), origin_(base.origin_),
+      includes_(base.includes_), state_(base.state_), defines_(std::move(defines)) {}
 
 void Shader::SetSearchFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
@@ -176,6 +182,8 @@ std::string Shader::Expand(const std::string& text, const std::string& origin, i
                 state_.cull = CullMode::Off;
             else
                 bad();
+        } else if (key == "untextured" && !value.empty()) {
+            untexturedProperty_ = PropertyToID(value);
         } else {
             bad();
         }

@@ -2,7 +2,10 @@
 // A GLSL program loaded from assets/shaders/<name>.glsl: one file with `#ifdef VERTEX` and
 // `#ifdef FRAGMENT` sections, plus `#pragma fe ...` lines giving its default render state
 // (queue, blend, zwrite, ztest, cull). `#include "file"` pulls in a shared part from the same folder
-// (the full-screen vertex stage of the blits). Also owns the table that turns property names into ids.
+// (the full-screen vertex stage of the blits). `#pragma fe untextured _MainTex` gives it a variant
+// compiled with FE_UNTEXTURED defined, for materials that leave that texture unset: a software
+// rasteriser pays for every texel read, even of the white it would get. Also owns the table that
+// turns property names into ids.
 
 #include "engine/render/GpuResource.h"
 
@@ -55,10 +58,16 @@ public:
     const RenderState& DefaultState() const { return state_; }
     bool IsErrorShader() const { return error_; }
     GpuSlot& Gpu() const { return gpu_; }
+    // The lines the compiler sees before the source: a variant's defines.
+    const std::string& Defines() const { return defines_; }
+    // The variant for materials that leave the texture `UntexturedProperty()` unset, if it has one.
+    const std::shared_ptr<Shader>& Untextured() const { return untextured_; }
+    int UntexturedProperty() const { return untexturedProperty_; }
 
     Shader(std::string name, std::string source, std::string origin);
 
 private:
+    Shader(const Shader& base, std::string defines); // a variant of an expanded shader
     void Preprocess();
     // Blanks pragma lines (applying them) and splices includes; logs problems as origin:line.
     std::string Expand(const std::string& text, const std::string& origin, int sourceNumber, int depth);
@@ -71,6 +80,9 @@ private:
     RenderState state_;
     bool error_ = false;
     bool broken_ = false; // an include could not be read
+    std::string defines_;
+    int untexturedProperty_ = -1;
+    std::shared_ptr<Shader> untextured_;
     mutable GpuSlot gpu_;
 };
 

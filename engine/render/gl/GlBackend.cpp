@@ -304,7 +304,7 @@ struct GlBackend::State {
         if (sub.indexCount == 0) return;
         if (material.state.depthWrite && material.state.depthTest != DepthTest::Always)
             BeforeCameraDepthWrite();
-        GlProgram& p = Use(*material.ShaderProgram());
+        GlProgram& p = Use(material.DrawnShader());
         ApplyState(material.state, false);
         if (&material != currentMaterial) { // consecutive draws of one material share its uniforms
             SetMaterialUniforms(p, material);

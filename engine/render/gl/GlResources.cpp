@@ -38,7 +38,7 @@ std::map<std::pair<GLuint, GLuint>, GLuint>& Framebuffers() {
 
 GLuint Compile(GLenum stage, const std::string& source, const Shader& shader, std::string& error) {
     const char* stageDefine = stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n";
-    std::string full = std::string(ShaderPrelude()) + stageDefine + "#line 1\n" + source;
+    std::string full = std::string(ShaderPrelude()) + stageDefine + shader.Defines() + "#line 1\n" + source;
     GLuint id = glCreateShader(stage);
     const char* text = full.c_str();
     glShaderSource(id, 1, &text, nullptr);

@@ -112,6 +112,28 @@ TEST_F(GlFixture, LitMeshLandsWhereTheCameraProjectsIt) {
                 {0.2f, 0.4f, 0.6f});
 }
 
+// The untextured variant must draw what the full shader draws over its white stand-in.
+TEST_F(GlFixture, LitWithoutATextureDrawsAsLitOverWhiteAndATextureStillShows) {
+    auto plain = Material::Create("lit");
+    auto white = Material::Create("lit");
+    white->SetMainTexture(Texture::Solid(glm::vec4(1.0f)));
+    auto red = Material::Create("lit");
+    red->SetMainTexture(Texture::Solid({1.0f, 0.0f, 0.0f, 1.0f}));
+    ASSERT_NE(&plain->DrawnShader(), &white->DrawnShader());
+    auto* sun = world->CreateObject("Sun");
+    sun->transform()->SetEulerAngles({-40, 30, 0});
+    sun->AddComponent<DirectionalLight>();
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const auto& m : {plain, white, red}) {
+        GameObject* sphere = Add(MeshFactory::Sphere(1.0f), m, {0.0f, 0.0f, 0.0f});
+        frames.push_back(Render());
+        sphere->SetActive(false);
+    }
+    EXPECT_EQ(frames[0], frames[1]) << "the same shading, pixel for pixel";
+    glm::ivec4 hit = Pixel(frames[2], kW / 2, kH / 2);
+    EXPECT_GT(hit.r, hit.g + 60) << "a texture that is set is still read";
+}
+
 // Draws one layer into an off-screen target against the camera depth, then composites it as green.
 class LayerComposite : public RendererFeature, public RenderPass {
 public:

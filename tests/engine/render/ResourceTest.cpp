@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -86,6 +87,26 @@ TEST(Resources, ShaderProblemsAreLoggedWithFileAndLine) {
     EXPECT_TRUE(log.Contains("shader 'odd' (<source>:2): unknown setting 'blend sideways'"));
     EXPECT_TRUE(shader->DefaultState().IsTransparent());
     EXPECT_EQ(shader->Source(), "// header\n\n\n"); // pragma lines blanked, line numbers kept
+}
+
+TEST(Resources, AnUntexturedVariantDrawsMaterialsThatLeaveItsTextureUnset) {
+    auto shader = Shader::FromSource("plain", "#pragma fe untextured _MainTex\nvoid main() {}\n");
+    ASSERT_TRUE(shader->Untextured());
+    EXPECT_EQ(shader->Untextured()->Defines(), "#define FE_UNTEXTURED\n");
+    EXPECT_EQ(shader->Untextured()->Source(), shader->Source());
+    EXPECT_FALSE(shader->Untextured()->Untextured());
+
+    Material m(shader);
+    EXPECT_EQ(&m.DrawnShader(), shader->Untextured().get());
+    m.SetTextureScale("_MainTex", {2.0f, 2.0f}); // a scale alone sets no texture
+    EXPECT_EQ(&m.DrawnShader(), shader->Untextured().get());
+    m.SetMainTexture(Texture::Solid(glm::vec4(1.0f)));
+    EXPECT_EQ(&m.DrawnShader(), shader.get());
+    m.SetMainTexture(nullptr);
+    EXPECT_EQ(&m.DrawnShader(), shader->Untextured().get());
+
+    Material other(Shader::FromSource("other", "void main() {}\n"));
+    EXPECT_EQ(&other.DrawnShader(), other.ShaderProgram().get());
 }
 
 // A shader folder of its own for the test; the usual one comes back afterwards.
