@@ -14,7 +14,8 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 At(vec2 uv) { return texture(_MainTex, uv).rgb; }
+// An explicit level: the image has one, and a software rasteriser skips the derivatives.
+vec3 At(vec2 uv) { return textureLod(_MainTex, uv, 0.0).rgb; }
 
 // The neighbourhood sits on whole texels (the image is smoothed at its own size), so unfiltered reads
 // give the same values; a software rasteriser pays far less for them than for filtered ones.

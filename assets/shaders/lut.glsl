@@ -12,7 +12,7 @@ out vec4 fe_FragColor;
 uniform sampler2D _MainTex;
 
 void main() {
-    vec4 c = texture(_MainTex, vUV);
+    vec4 c = textureLod(_MainTex, vUV, 0.0);
     fe_FragColor = vec4(Graded(c.rgb), c.a);
 }
 #endif

@@ -17,7 +17,7 @@ uniform float _offset;
 
 vec4 Tap(vec2 direction) {
     vec2 texel = _MainTex_TexelSize.xy;
-    return texture(_MainTex, InsideBlit(vUV + direction * _offset * texel, texel));
+    return textureLod(_MainTex, InsideBlit(vUV + direction * _offset * texel, texel), 0.0);
 }
 
 void main() {

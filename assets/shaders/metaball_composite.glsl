@@ -28,12 +28,12 @@ uniform float _RimDepth = 0.55;
 
 float CoverageAt(vec2 offset) {
     vec2 texel = _MainTex_TexelSize.xy;
-    return texture(_MainTex, InsideBlit(vUV + offset * texel, texel)).a;
+    return textureLod(_MainTex, InsideBlit(vUV + offset * texel, texel), 0.0).a;
 }
 
 void main() {
     vec2 texel = _MainTex_TexelSize.xy;
-    vec4 layer = texture(_MainTex, InsideBlit(vUV, texel));
+    vec4 layer = textureLod(_MainTex, InsideBlit(vUV, texel), 0.0);
     float coverage = layer.a;
     float width = max(fwidth(coverage), 0.004) * 1.5;
     float edge = smoothstep(_Threshold - width, _Threshold + width, coverage);
