@@ -19,10 +19,10 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         const Mesh* mesh = r->MeshAt(ScreenBounds::PixelsAcross(data, sphere.w, distance));
         if (!mesh) continue;
         glm::mat4 model = r->LocalToWorld();
-        // The camera inside its bounds: an enclosure (a sky dome, a room) seen from within. Its
-        // centre says nothing of how far its walls are; they are behind everything else, and the
-        // walls of a larger one are farther.
-        float enclosing = distance < sphere.w ? sphere.w : 0.0f;
+        // The camera inside its bounds: an enclosure (a sky dome, a room, a long counter up close)
+        // seen from within. Its centre says nothing of how far its surfaces are; its far side
+        // places it among the rest (behind what stands inside, before what lies beyond).
+        float nearness = distance < sphere.w ? distance + sphere.w : distance;
         for (std::size_t s = 0; s < mesh->SubMeshes().size(); ++s) {
             Material* material = materials[std::min(s, materials.size() - 1)].get();
             if (!material) continue;
@@ -31,7 +31,7 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
                 (queues == QueueRange::Transparent && !transparent))
                 continue;
             items.push_back(
-                {r, mesh, static_cast<int>(s), material, model, distance, enclosing, Mirrored(model)});
+                {r, mesh, static_cast<int>(s), material, model, distance, nearness, Mirrored(model)});
         }
     }
     auto byQueue = [](const DrawItem& a, const DrawItem& b) {
@@ -50,8 +50,7 @@ std::vector<DrawItem> DrawQueue::Collect(const RenderingData& data, LayerMask ma
         std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
             if (a.material->state.queue != b.material->state.queue) return byQueue(a, b);
             if (a.material->state.IsTransparent()) return a.distance > b.distance;
-            if (a.enclosingRadius != b.enclosingRadius) return a.enclosingRadius < b.enclosingRadius;
-            if (a.distance != b.distance) return a.distance < b.distance;
+            if (a.nearness != b.nearness) return a.nearness < b.nearness;
             if (a.material->ShaderProgram() != b.material->ShaderProgram())
                 return a.material->ShaderProgram() < b.material->ShaderProgram();
             return a.material < b.material;

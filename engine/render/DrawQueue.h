@@ -19,9 +19,9 @@ struct DrawItem {
     int subMesh;
     Material* material;
     glm::mat4 model;
-    float distance;        // camera to the renderer's bounds centre
-    float enclosingRadius; // of the renderer's bounds when the camera is inside them, else 0
-    bool mirrored;         // the model matrix turns space inside out, so its triangles wind the other way
+    float distance; // camera to the renderer's bounds centre
+    float nearness; // the opaques' front-to-back key: the distance, or an enclosure's far side
+    bool mirrored;  // the model matrix turns space inside out, so its triangles wind the other way
 };
 
 class DrawQueue {
