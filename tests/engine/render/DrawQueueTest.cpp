@@ -70,8 +70,8 @@ TEST(DrawQueue, OpaquesGoFrontToBackWithEnclosuresAtTheirFarSide) {
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) { // handed over in the wrong order
         auto* object = world.CreateObject(it->name);
         object->transform()->SetPosition(it->at);
-        object->transform()->SetLocalScale(
-            glm::vec3(it->radius / std::sqrt(3.0f))); // bounds: a cube's corner
+        // A unit sphere's bounds reach the corner of its box, √3 out.
+        object->transform()->SetLocalScale(glm::vec3(it->radius / std::sqrt(3.0f)));
         data.visibleRenderers.push_back(
             object->AddComponent<MeshRenderer>(MeshFactory::Sphere(1.0f, 8, 4), material));
     }
